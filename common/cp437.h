@@ -1,0 +1,23 @@
+// Code page 437, the character set of the data files and the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The Unicode character that code `code` shows on the screen (0x00 and the
+// control range show their PC glyphs, 0x00 as a blank).
+char32_t Cp437ToUnicode(uint8_t code);
+// The CP437 code of a Unicode character, or -1 when CP437 has none.
+int UnicodeToCp437(char32_t character);
+
+std::string Cp437ToUtf8(const std::string& cp437);
+// Characters without a CP437 code become '?'. Invalid UTF-8 bytes too.
+std::string Utf8ToCp437(const std::string& utf8);
+// Appends the UTF-8 form of one character.
+void AppendUtf8(std::string& out, char32_t character);
+// Reads one UTF-8 character at `pos` and advances it; invalid bytes give
+// U+FFFD and advance by one.
+char32_t NextUtf8(const std::string& text, size_t& pos);
+
+// A text written in the source as UTF-8, in the CP437 bytes of the screen
+// and the files: Cp437("Käytä") gives "K\x84yt\x84".
+inline std::string Cp437(const std::string& utf8) { return Utf8ToCp437(utf8); }

@@ -1,0 +1,1 @@
+// LINKAARI sources go here.

@@ -1,0 +1,8 @@
+// PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include "palloke/shell/startup.h"
+#include "platform/pc.h"
+
+int main(int argc, char** argv) {
+  StartPc("palloke");
+  RunPalloke(argc, argv);
+}

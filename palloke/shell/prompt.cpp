@@ -1,0 +1,75 @@
+#include "palloke/shell/prompt.h"
+
+#include <cstring>
+
+#include "palloke/program_state.h"
+#include "platform/pc.h"
+
+ProgramState State;
+
+void WritePrompt(const std::string& text) {
+  const size_t length = text.size() > 255 ? 255 : text.size();
+  for (size_t i = 0; i < length; ++i) DosWriteChar(text[i]);
+}
+
+void WritePromptBuffered(const std::string& text) {
+  State.PromptBuffer.Assign(text.c_str(), text.size());
+  WritePrompt(std::string(State.PromptBuffer.c_str(), State.PromptBuffer.Length));
+}
+
+void WritePromptAt(int column, int row, const std::string& text) {
+  GotoXY(column, row);
+  WritePromptBuffered(text);
+}
+
+namespace {
+void ClearPromptRow(int row) {
+  GotoXY(1, row);
+  WritePrompt(std::string(79, ' '));
+  GotoXY(1, row);
+}
+}  // namespace
+
+void ClearPromptRow1() { ClearPromptRow(State.PromptRow1); }
+void ClearPromptRow2() { ClearPromptRow(State.PromptRow2); }
+void ClearPromptRow3() { ClearPromptRow(State.PromptRow3); }
+void ClearPromptRows231() {
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+}
+
+int ReadUpperKey() {
+  const int key = ReadKey();
+  if (key == 0) {
+    ReadKey();
+    return 0;
+  }
+  return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
+}
+
+char ReadLetter(const char* letters, const std::function<void()>& ask) {
+  for (;;) {
+    if (ask) ask();
+    const int key = ReadUpperKey();
+    if (key != 0 && std::strchr(letters, key)) return static_cast<char>(key);
+  }
+}
+
+bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }
+
+void MissingFileExit() {
+  ClrScr();
+  GotoXY(10, 12);
+  TextColor(12);
+  ConWrite("\x07" "Tiedosto ");
+  ConWrite(State.MissingFileName.c_str());
+  ConWriteLn(" puuttuu tai on virheellinen");
+  TextColor(14);
+  ConWriteLn();
+  ConWrite("         K\x84yt\x84 ohjelmaa ");
+  ConWrite(State.MissingFileAdvice.c_str());
+  GotoXY(1, 24);
+  TextColor(14);
+  ExitProgram(0);
+}

@@ -1,0 +1,34 @@
+// The prompt services that every dialog of PALLOKE uses: prompt text over
+// the text or graphics screen, the three prompt rows, the k/e questions and
+// the missing-file exit.
+#pragma once
+#include <functional>
+#include <string>
+
+// Writes each character with the operating system's one-character output
+// (no colour set, drawn on the graphics screen too). Up to 255 characters.
+void WritePrompt(const std::string& text);
+// Assigns the text to the prompt buffer (cut to 79 characters) and writes it.
+void WritePromptBuffered(const std::string& text);
+// Cursor to (column, row), then WritePromptBuffered.
+void WritePromptAt(int column, int row, const std::string& text);
+
+// Cursor to column 1 of the row, 79 blanks, cursor back to column 1.
+void ClearPromptRow1();
+void ClearPromptRow2();
+void ClearPromptRow3();
+// Clears rows 2, 3, 1 in that order (the cursor ends at column 1 of row 1).
+void ClearPromptRows231();
+
+// Reads keys until one of `letters` (upper-cased) comes, calling `ask`
+// before every read to write the question again. A function or cursor key
+// is not a letter: its scan code is dropped with it.
+char ReadLetter(const char* letters, const std::function<void()>& ask);
+// The k/e question at a fixed place: `ask` rewrites it; true for K.
+bool AskYesNo(const std::function<void()>& ask);
+// One key, upper-cased; a function or cursor key gives 0 (its scan code read).
+int ReadUpperKey();
+
+// Shows that MissingFileName is missing or unreadable, with the advice, and
+// ends the program with exit code 0.
+[[noreturn]] void MissingFileExit();

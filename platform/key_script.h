@@ -1,0 +1,23 @@
+// Key scripts of the headless backend: each character is one key; {Enter}
+// {Esc} {Bs} {F1}..{F10} {Up} {Down} {Left} {Right} name keys; {wait MS}
+// lets MS milliseconds of virtual time pass without a key; {dump NAME}
+// writes the screen to NAME.txt (and NAME.png while graphics is open).
+// Newlines are ignored; UTF-8 letters become their CP437 codes; anything
+// in braces that is not a token stands for its characters.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptToken {
+  enum Kind { Key, Wait, Dump } TokenKind = Key;
+  uint8_t Codes[2] = {0, 0};  // the key's codes: one, or 0 and a scan code
+  int CodeCount = 0;
+  int64_t WaitMs = 0;
+  std::string DumpName;
+};
+
+std::vector<ScriptToken> ParseKeyScript(const std::string& script);
+
+// Whether a dump name is safe to use as a file name in the dump folder.
+bool ValidDumpName(const std::string& name);

@@ -1,0 +1,78 @@
+// Keyboard, delay, bell and clock on top of the active backend.
+#include <ctime>
+
+#include "platform/backend.h"
+
+namespace {
+// How long one empty poll of KeyPressed waits: short enough for a smooth
+// real-time display, long enough to keep the CPU idle.
+constexpr int kPollWaitMs = 5;
+
+int PopKey() {
+  const int code = Pc.KeyQueue.front();
+  Pc.KeyQueue.pop_front();
+  return code;
+}
+}  // namespace
+
+int ReadKey() {
+  while (Pc.KeyQueue.empty()) {
+    ActiveBackend->Present();
+    ActiveBackend->WaitForKey(-1);
+  }
+  return PopKey();
+}
+
+bool KeyPressed() {
+  if (!Pc.KeyQueue.empty()) return true;
+  ActiveBackend->Present();
+  return ActiveBackend->WaitForKey(kPollWaitMs) || !Pc.KeyQueue.empty();
+}
+
+void Delay(int milliseconds) {
+  if (milliseconds <= 0) return;
+  ActiveBackend->Present();
+  ActiveBackend->Sleep(milliseconds);
+}
+
+void Bell() {
+  ++Pc.BellCount;
+  ActiveBackend->Bell();
+}
+
+uint64_t ClockMs() { return ActiveBackend->NowMs(); }
+
+namespace {
+// The PC clock as broken-down local time.
+std::tm ClockNow(int& hundredths) {
+  std::tm parts{};
+  if (Pc.ClockStartEpochSec != 0 || ActiveBackend->VirtualClock()) {
+    const uint64_t ms = ActiveBackend->NowMs();
+    const std::time_t seconds = static_cast<std::time_t>(Pc.ClockStartEpochSec + static_cast<int64_t>(ms / 1000));
+    gmtime_r(&seconds, &parts);  // the start value is kept as a naive local time
+    hundredths = static_cast<int>((ms % 1000) / 10);
+  } else {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    localtime_r(&now.tv_sec, &parts);
+    hundredths = static_cast<int>(now.tv_nsec / 10000000);
+  }
+  return parts;
+}
+}  // namespace
+
+void GetDate(int& year, int& month, int& day, int& dayOfWeek) {
+  int hundredths = 0;
+  const std::tm parts = ClockNow(hundredths);
+  year = parts.tm_year + 1900;
+  month = parts.tm_mon + 1;
+  day = parts.tm_mday;
+  dayOfWeek = parts.tm_wday;
+}
+
+void GetTime(int& hour, int& minute, int& second, int& hundredths) {
+  const std::tm parts = ClockNow(hundredths);
+  hour = parts.tm_hour;
+  minute = parts.tm_min;
+  second = parts.tm_sec;
+}

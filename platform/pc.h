@@ -1,0 +1,141 @@
+// The PC the two programs were written for: an 80 x 25 colour text screen,
+// a graphics adapter, keyboard, clock, parallel ports and a printer. The
+// program code calls only these plain functions; a backend chosen at start
+// (SDL window, terminal, or headless for tests) shows the screen and
+// delivers the keys. All texts are CP437 bytes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// ---------------------------------------------------------------- start/end
+
+// Chooses and starts the backend from the environment (PC_DISPLAY, PC_KEYS,
+// PC_DUMP_DIR, PC_CLOCK, PC_ADAPTER, PC_LPT1, PC_LPT2, PC_PRINTER). Call
+// once at the top of main(). Sets 80 x 25 text mode, colour 7, cleared.
+void StartPc(const char* programName);
+// Ends the program with `exitCode`: closes graphics, restores the terminal,
+// lets the headless backend write its `final` dump. Never returns.
+[[noreturn]] void ExitProgram(int exitCode);
+
+// -------------------------------------------------------------- text screen
+
+constexpr int kScreenColumns = 80;
+constexpr int kScreenRows = 25;
+
+void TextMode();                  // 80 x 25 colour text, screen cleared
+void ClrScr();                    // blanks in the current colour, cursor to (1, 1)
+void ClrEol();                    // blanks from the cursor to column 80; cursor stays
+void GotoXY(int column, int row); // 1-based; out-of-range values are ignored
+int WhereX();
+int WhereY();
+// Console text colour: 0-15; 16 and above blink (colour - 16 with blink on).
+void TextColor(int colour);
+void TextBackground(int colour);  // 0-7
+int CurrentTextAttribute();
+
+// Console write, in the current text colour; scrolls at the bottom.
+// Character 7 sounds the bell, 13 returns, 10 goes down a row, 8 steps back.
+void ConWrite(const std::string& text);
+void ConWrite(const char* text);
+void ConWriteChar(char c, int width = 0);        // right-aligned in width
+void ConWriteInt(long value, int width = 0);
+void ConWriteReal(double value, int width, int decimals);
+void ConWriteLn(const std::string& text = "");   // text, then line end
+
+// The operating system's one-character output: writes at the cursor and
+// advances it without setting a colour (the cell keeps its attribute); on
+// the graphics screen the character is drawn in its cell.
+void DosWriteChar(char c);
+
+// Console read: one line typed by the user, echoed at the cursor in the
+// current colour, edited with Backspace, ended by Enter (the cursor then
+// goes to the next line). Accepts an optional sign, digits, a decimal point
+// or comma, an optional exponent; blanks around and text after the number
+// are ignored; a line with no number reads as 0. A number too large for the
+// result is refused with the bell and typed again.
+int ReadInteger();                // 16-bit signed field: -32768..32767; decimals cut
+long ReadLongInteger();           // 32-bit signed field
+double ReadReal();                // a real of the data files' range
+// The typed line itself (CP437), for reads that are not numbers.
+std::string ReadLine(int maxLength = 127);
+// Parses a typed line by the rules above; false when the number does not
+// fit in [minValue, maxValue]. Exposed for tests and fuzzing.
+bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);
+
+// Cell access for tests and backends.
+uint8_t ScreenChar(int column, int row);        // 1-based
+uint8_t ScreenAttribute(int column, int row);   // 1-based
+std::string ScreenRowText(int row);             // 80 CP437 bytes
+
+// ----------------------------------------------------------------- keyboard
+
+// Waits for a key and returns its code; a function or cursor key returns 0
+// and its scan code at the next call. Waiting never spins the CPU.
+int ReadKey();
+// Whether a key is waiting; a poll that finds none sleeps a little (or, on
+// the headless backend, advances the virtual clock a little).
+bool KeyPressed();
+// Scan codes after a 0.
+constexpr int kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
+              kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
+              kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
+
+// ------------------------------------------------------------ time and bell
+
+void Delay(int milliseconds);     // real wait, or virtual time on headless
+void Bell();                      // character 7
+// The PC clock (local time as the user keeps it).
+void GetDate(int& year, int& month, int& day, int& dayOfWeek);
+void GetTime(int& hour, int& minute, int& second, int& hundredths);
+// Milliseconds since start on the platform clock (virtual on headless).
+uint64_t ClockMs();
+
+// ----------------------------------------------------------------- graphics
+
+constexpr int kDriverCga = 1, kDriverEga = 3, kDriverVga = 9, kDriverNone = -2;
+// Driver 9/3/1 for the adapter of the backend, anything else for none.
+void DetectGraph(int& driver, int& mode);
+// Opens the graphics screen cleared to the background colour. Returns false
+// when it cannot be opened (no window can be made).
+bool InitGraph(int& driver, int& mode, const char* path);
+void CloseGraph();
+bool GraphicsOpen();
+int GetMaxX();
+int GetMaxY();
+void SetColor(int colour);
+void SetBkColor(int colour);
+int GetBkColor();
+void Line(int x1, int y1, int x2, int y2);   // both end points; outside dropped
+void PutPixel(int x, int y, int colour);     // outside ignored
+int GetPixel(int x, int y);                  // last number written; 0 outside
+void OutTextXY(int x, int y, const std::string& text);  // 8x8 font, current colour
+// Pixel rows of one character cell: 16 VGA, 14 EGA, 8 CGA.
+int CellHeight();
+
+// ----------------------------------------------------------- parallel ports
+
+constexpr uint16_t kLpt1Base = 888, kLpt2Base = 632;
+// The three registers of each port: base (data), base+1 (status),
+// base+2 (control). An absent port reads as all lines idle (0xFF status is
+// not assumed: it reads as the backend reports; see parallel_port.h).
+uint8_t PortRead(uint16_t address);
+void PortWrite(uint16_t address, uint8_t value);
+// A message from the port backend that the user should see (device cannot
+// be opened, daemon unreachable); empty when all is well.
+std::string PortMessage(int lptNumber);
+
+// ------------------------------------------------------------------ printer
+
+// One text line (CP437, without line end) to LPT1. Returns false when the
+// printer failed; PrinterMessage() then says what happened and where the
+// lines are kept.
+bool PrinterWriteLine(const std::string& line);
+// Ends the current listing (sends a CUPS job, flushes a file).
+bool PrinterFinish();
+std::string PrinterMessage();
+
+// -------------------------------------------------------------------- files
+
+// Path of a data file: in the folder named by PALLOKE_DATA when set, else
+// in the current folder.
+std::string DataFilePath(const char* fileName);

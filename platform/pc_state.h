@@ -1,0 +1,48 @@
+// The virtual PC as plain data, shared by the services and the backends.
+// Program code never includes this; it calls platform/pc.h.
+#pragma once
+#include <cstdint>
+#include <deque>
+
+#include "platform/pc.h"
+
+enum class Adapter { None, Cga, Ega, Vga };
+
+struct TextScreenState {
+  uint8_t Chars[kScreenRows][kScreenColumns];
+  uint8_t Attributes[kScreenRows][kScreenColumns];
+  int CursorColumn = 1;  // 1-based
+  int CursorRow = 1;
+  uint8_t TextAttribute = 0x07;  // bits 0-3 foreground, 4-6 background, 7 blink
+};
+
+constexpr int kMaxGraphWidth = 640;
+constexpr int kMaxGraphHeight = 480;
+
+struct GraphicsState {
+  bool Open = false;
+  int Width = 0;
+  int Height = 0;
+  int ColourMask = 15;     // 15 on VGA/EGA, 1 on CGA
+  int DrawColour = 15;
+  int BackgroundColour = 0;
+  int CellRows = 16;       // pixel rows of a character cell
+  uint8_t Pixels[kMaxGraphHeight][kMaxGraphWidth];
+};
+
+struct PcState {
+  TextScreenState Text;
+  GraphicsState Graphics;
+  Adapter DetectedAdapter = Adapter::Vga;
+  std::deque<uint8_t> KeyQueue;  // codes not yet read (0 + scan for extended keys)
+  int BellCount = 0;
+  bool ScreenChanged = true;     // the backend redraws when set
+  int64_t ClockStartEpochSec = 0;  // local wall time at ClockMs() == 0
+};
+
+extern PcState Pc;
+
+// Marks the screen for a redraw.
+inline void MarkScreenChanged() { Pc.ScreenChanged = true; }
+// Draws the cell (column, row) into the framebuffer (when graphics is open).
+void DrawCellIntoGraphics(int column, int row, int foreground);

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian, only what is missing.
+# Usage: scripts/install-deps.sh [run|test]
+set -euo pipefail
+want=(cmake g++ make pkg-config libsdl2-dev libncurses-dev libgtest-dev)
+if [ "${1:-run}" = test ]; then
+  want+=(clang libclang-rt-14-dev xvfb xdotool x11-utils tmux libx11-dev python3
+         libhamlib-dev libhamlib-utils python3-ephem libnova-dev cups cups-client cups-bsd)
+fi
+missing=()
+for package in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
