@@ -18,7 +18,7 @@ void WriteDataFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   const std::string path = std::string(std::getenv("PALLOKE_DATA")) + "/" + name;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) std::abort();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
 }
 
