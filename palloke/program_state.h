@@ -141,7 +141,26 @@ struct ProgramState {
   int16_t PlaceFound;               // 1 when the chosen country's prefix has a position in the place table
 
   // ------------------------------------------------------------------ map
-
+  struct MapSegment {               // one run of the map figure, one degree high
+    int16_t Row;                    // 100 minus the latitude, whole degrees
+    int16_t XStart;                 // screen column where the run starts
+    int16_t XEnd;                   // screen column where the run ends
+  };
+  MapSegment MapSegments[800];      // the runs in file order (799 at most are used)
+  int16_t MapSegmentCount;          // runs loaded; 0 until the map screen is open
+  int16_t MapInk;                   // colour number of the map figure, axes and markers
+  int16_t MapPaper;                 // colour number of the background, always 0
+  // Map cursor and markers.
+  double CursorLat;                 // cursor latitude, degrees north
+  double CursorLon;                 // cursor longitude, degrees east
+  double CursorStepLat;             // latitude step of the cursor keys, degrees
+  double CursorStepLon;             // longitude step of the cursor keys, degrees
+  int16_t CursorX;                  // screen column of the cursor X
+  int16_t CursorY;                  // screen row of the cursor X
+  bool TargetMarkShown;             // the target X is on the screen now
+  bool StationMarkShown;            // the station cross has been drawn
+  uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
+  uint8_t KeySecond;                // second code: scan code or character code
 
   // -------------------------------------------------------------- rotator
 
