@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/short_string.h"
+#include "palloke/rotator/calibration_record.h"
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
@@ -163,7 +164,15 @@ struct ProgramState {
   uint8_t KeySecond;                // second code: scan code or character code
 
   // -------------------------------------------------------------- rotator
-
+  RotatorCalibrationRecord RotatorCalibration;  // first record of ANTACTRL.DTA, card units and degrees
+  int16_t RotatorDataPort;          // I/O address of the card's data register: 888 LPT1, 632 LPT2
+  int16_t RotatorStatusPort;        // I/O address of its status register: 889 / 633
+  int16_t RotatorControlPort;       // I/O address of its control register: 890 / 634
+  int16_t RotatorChannel;           // channel of every transfer; never changed, so 0
+  ShortString<50> RotatorMode;      // "" not confirmed, "auto" or "manual"; never shown
+  bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
+  bool RotatorEnabled;              // the antenna is turned for each target
+  double LptChoice;                 // parallel port typed in the set-up, 1 or 2
 
   // ------------------------------------------------------------- (end)
 };
