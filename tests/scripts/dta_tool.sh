@@ -16,7 +16,7 @@ for file in "$SOURCE_DIR"/data/*.DTA; do
 done
 [ "$count" -ge 5 ] || { echo "only $count data files found"; exit 1; }
 
-printf 'prefix,country,itu,cq,qso\nOH,Finland,18,15,\nOH0,Åland Islands ☃,18,15,\nW1,United States of America and more,8,5,\n' > "$work/bad.csv"
+printf 'prefix,country,itu,cq,qso\nOH,Finland,18,15,\nOH0,Åland Islands ☃,18,15,\nW1,United States of America and all the rest,8,5,\n' > "$work/bad.csv"
 if "$dta" make CALLAND "$work/bad.csv" "$work/BAD.DTA" 2> "$work/err"; then
   echo "bad rows were accepted"; exit 1
 fi
@@ -24,5 +24,6 @@ grep -q 'row 2 (line 3): country: a character that code page 437 does not have' 
 grep -q 'row 3 (line 4): country: longer than 35 characters' "$work/err"
 grep -q 'nothing written' "$work/err"
 [ ! -e "$work/BAD.DTA" ]
-"$dta" show "$SOURCE_DIR/data/QRAC.DTA" | head -1 | grep -qx 'name,lat,lon'
+[ "$(head -1 "$work/QRAC.DTA.csv")" = "name,lat,lon" ]
+grep -q '^W6,34.05' "$work/QRAC.DTA.csv"
 echo "dta: $count files round-trip"
