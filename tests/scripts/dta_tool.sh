@@ -14,7 +14,7 @@ for file in "$SOURCE_DIR"/data/*.DTA; do
   cmp "$file" "$work/$name"
   count=$((count + 1))
 done
-[ "$count" -ge 5 ] || { echo "only $count data files found"; exit 1; }
+[ "$count" -ge 7 ] || { echo "only $count data files found"; exit 1; }
 
 printf 'prefix,country,itu,cq,qso\nOH,Finland,18,15,\nOH0,Åland Islands ☃,18,15,\nW1,United States of America and all the rest,8,5,\n' > "$work/bad.csv"
 if "$dta" make CALLAND "$work/bad.csv" "$work/BAD.DTA" 2> "$work/err"; then

@@ -9,7 +9,9 @@
 #include "common/cp437.h"
 #include "common/real48.h"
 #include "common/short_string.h"
+#include "palloke/map/map_record.h"
 #include "palloke/places/place_records.h"
+#include "palloke/rotator/calibration_record.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ bool ReadNumber(const std::string& text, const char* column, double& value, std:
   return true;
 }
 
-[[maybe_unused]] bool ReadInt16(const std::string& text, const char* column, int16_t& value, std::string& reason) {
+bool ReadInt16(const std::string& text, const char* column, int16_t& value, std::string& reason) {
   double number = 0;
   if (!ReadNumber(text, column, number, reason)) return false;
   if (number != std::floor(number) || number < -32768 || number > 32767) {
@@ -149,6 +151,46 @@ bool MakeCountry(const std::vector<std::string>& f, uint8_t* bytes, std::string&
   return true;
 }
 
+// --------------------------------------------------------- ANTACTRL.DTA
+
+std::vector<std::string> ShowCalibration(const uint8_t* bytes) {
+  const RotatorCalibrationRecord r = DecodeCalibrationRecord(bytes);
+  return {std::to_string(r.CalReserved1), RealText(r.CalStartValue), RealText(r.CalEndValue),
+          RealText(r.CalValuePerDegree), RealText(r.CalStartBearing), RealText(r.CalReserved2),
+          RealText(r.CalEndMargin)};
+}
+
+bool MakeCalibration(const std::vector<std::string>& f, uint8_t* bytes, std::string& reason) {
+  RotatorCalibrationRecord r{};
+  if (!ReadInt16(f[0], "reserved1", r.CalReserved1, reason) ||
+      !ReadNumber(f[1], "start_value", r.CalStartValue, reason) ||
+      !ReadNumber(f[2], "end_value", r.CalEndValue, reason) ||
+      !ReadNumber(f[3], "value_per_degree", r.CalValuePerDegree, reason) ||
+      !ReadNumber(f[4], "start_bearing", r.CalStartBearing, reason) ||
+      !ReadNumber(f[5], "reserved2", r.CalReserved2, reason) ||
+      !ReadNumber(f[6], "end_margin", r.CalEndMargin, reason))
+    return false;
+  EncodeCalibrationRecord(r, bytes);
+  return true;
+}
+
+// --------------------------------------------------------- KARPISTE.DTA
+
+std::vector<std::string> ShowMapRun(const uint8_t* bytes) {
+  const MapRecord r = DecodeMapRecord(bytes);
+  return {std::to_string(r.Unused), std::to_string(r.Row), std::to_string(r.XStart),
+          std::to_string(r.XEnd)};
+}
+
+bool MakeMapRun(const std::vector<std::string>& f, uint8_t* bytes, std::string& reason) {
+  MapRecord r{};
+  if (!ReadInt16(f[0], "unused", r.Unused, reason) || !ReadInt16(f[1], "row", r.Row, reason) ||
+      !ReadInt16(f[2], "x_start", r.XStart, reason) || !ReadInt16(f[3], "x_end", r.XEnd, reason))
+    return false;
+  EncodeMapRecord(r, bytes);
+  return true;
+}
+
 const DtaFormat kFormats[] = {
     {"QTH", kStationRecordSize, 6, {"name", "lat", "lon", "unused"}, ShowStation, MakeStation},
     {"QRAC", kPlaceRecordSize, 856, {"name", "lat", "lon"}, ShowPlace, MakePlace},
@@ -156,6 +198,11 @@ const DtaFormat kFormats[] = {
     {"QRAU", kPlaceRecordSize, 251, {"name", "lat", "lon"}, ShowPlace, MakePlace},
     {"CALLAND", kCountryRecordSize, 856, {"prefix", "country", "itu", "cq", "qso"}, ShowCountry,
      MakeCountry},
+    {"ANTACTRL", kCalibrationRecordSize, 0,
+     {"reserved1", "start_value", "end_value", "value_per_degree", "start_bearing", "reserved2",
+      "end_margin"},
+     ShowCalibration, MakeCalibration},
+    {"KARPISTE", kMapRecordBytes, 0, {"unused", "row", "x_start", "x_end"}, ShowMapRun, MakeMapRun},
 };
 
 }  // namespace
