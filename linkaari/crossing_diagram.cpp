@@ -22,9 +22,11 @@ void PlaceOffsetAndScale() {
   const double lon = c.CrossingLon;
   const double spacing = c.MeridianSpacingDeg;
   const double mm = c.MeridianSpacingMm;
-  c.NearMeridian = IntPart(lon / spacing) * spacing;
+  c.NearMeridian = IntPart(lon / spacing) * spacing + 0.0;  // + 0.0: never a negative zero
   const double l0 = c.NearMeridian;
   const int sign = lon < 0 ? -1 : 1;
+  // West of 0 the line L0 is the eastern one, also when L0 is 0 itself.
+  const bool westOfZero = sign < 0;
   const long column = lon >= 0 ? RoundToLong(kWestColumn + 50 * (lon - l0) / spacing)
                                : RoundToLong(kEastColumn + 50 * (lon - l0) / spacing);
   // Only a spacing far below the longitude's precision could leave the span.
@@ -37,10 +39,10 @@ void PlaceOffsetAndScale() {
     c.OffsetDirection = static_cast<int16_t>(sign);
   }
   if (c.OffsetDirection > 0) {
-    c.ReferenceMeridian = l0 >= 0 ? l0 + spacing : l0;
+    c.ReferenceMeridian = westOfZero ? l0 : l0 + spacing;
     c.ArrowText.Assign(" ---> ");
   } else {
-    c.ReferenceMeridian = l0 >= 0 ? l0 : l0 - spacing;
+    c.ReferenceMeridian = westOfZero ? l0 - spacing : l0;
     c.ArrowText.Assign(" <--- ");
   }
 }
@@ -66,8 +68,9 @@ void ShowCrossingDiagram() {
            FormatFixed(lon, 6, 1) + "  " + c.CrossingHeading.c_str());
   ConWriteLn();
   const double l0 = c.NearMeridian, spacing = c.MeridianSpacingDeg;
-  WriteAt(8, 3, FormatFixed(l0 >= 0 ? l0 : l0 - spacing, 4, 0));
-  WriteAt(58, 3, FormatFixed(l0 >= 0 ? l0 + spacing : l0, 4, 0));
+  const bool westOfZero = lon < 0;
+  WriteAt(8, 3, FormatFixed(westOfZero ? l0 - spacing : l0, 4, 0));
+  WriteAt(58, 3, FormatFixed(westOfZero ? l0 : l0 + spacing, 4, 0));
   WriteAt(25, 3, Cp437("<--- pituusaste --->"));
   // The latitude line first, so that the map lines cross it.
   WriteAt(5, 14, std::string(60, kHorizontalBar));
