@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_setup.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
+#include "palloke/shell/startup_dialogs.h"
 #include "platform/pc.h"
 
 void SetConstants() {
@@ -57,9 +59,13 @@ void RunPalloke(int argc, char** argv) {
 
   // Start-up dialogs, in their fixed order.
   // -- adapter detection and map colour
+  DetectAdapter();
+  ChooseMapColour();
   // -- station selection
   // -- clock offset
+  EnterClockOffset();
   // -- rotator set-up
+  SetUpRotator();
 
   // -- main loop
   ExitProgram(0);
