@@ -93,6 +93,7 @@ struct ProgramState {
   double CursorStepLon;             // longitude step of the cursor keys, degrees
   int16_t CursorX;                  // screen column of the cursor X
   int16_t CursorY;                  // screen row of the cursor X
+  double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
