@@ -1,0 +1,12 @@
+// Great-circle bearing and distance from the station to the target on a
+// sphere of 40 000 km, and the result line shown for a new target.
+#pragma once
+
+// Arcsine and arccosine whose argument is held inside (-1, 1): beyond it
+// the argument counts as +-0.999999, so the root inside never sees 0.
+double ArcSinClamped(double x);
+double ArcCosClamped(double x);
+// Fills ResultLine (with the target's locator), SamePlaceFlag,
+// AntipodeFlag, BearingDeg, DistanceKm, CentralAngleRad, CosCentralAngle
+// and RotatorBearing from the station and target fields.
+void ComputeBearingAndDistance();
