@@ -21,6 +21,7 @@ void SetUpMapLayout(Adapter adapter, const char* option) {
   Pc.DetectedAdapter = adapter;
   QueueKeys("x");
   DetectAdapter();
+  ClrScr();  // as the main loop does before the map is drawn
   State.MapColour = 10;
 }
 
