@@ -21,7 +21,7 @@ void SetUpCursor(Adapter adapter = Adapter::Vga) {
 bool BlankMap() {
   for (int y = 0; y <= GetMaxY(); ++y)
     for (int x = 0; x <= GetMaxX(); ++x)
-      if (GetPixel(x, y) != 0 && ScreenChar(x / 8 + 1, y / CellHeight() + 1) == ' ') return false;
+      if (GetPixel(x, y) != 0 && TextFreeAt(x, y)) return false;
   return true;
 }
 

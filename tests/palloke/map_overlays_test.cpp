@@ -29,7 +29,7 @@ int CountPixels(int colour) {
   int n = 0;
   for (int y = 0; y <= GetMaxY(); ++y)
     for (int x = 0; x <= GetMaxX(); ++x)
-      if (ScreenChar(x / 8 + 1, y / CellHeight() + 1) == ' ') n += GetPixel(x, y) == colour;
+      if (TextFreeAt(x, y)) n += GetPixel(x, y) == colour;
   return n;
 }
 

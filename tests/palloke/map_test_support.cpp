@@ -63,3 +63,8 @@ void OpenBlankMapScreen() {
   State.MapInk = State.MapLayout == 2 ? 1 : State.MapColour;
   State.MapPaper = 0;
 }
+
+bool TextFreeAt(int x, int y) {
+  const int row = y / CellHeight() + 1;
+  return row > kScreenRows || ScreenChar(x / 8 + 1, row) == ' ';
+}
