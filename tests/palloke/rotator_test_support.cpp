@@ -4,15 +4,35 @@
 
 #include "palloke/program_state.h"
 #include "platform/parallel_port_backends.h"
+#include "tests/support/headless_fixture.h"
 
 namespace {
 
 std::vector<RecordedWrite> Writes;
+std::vector<ScreenSnapshot> Screens;
+int StatusReadCount = 0;
+
+void SnapshotScreenIfChanged() {
+  ScreenSnapshot now;
+  for (int row = 1; row <= 25; ++row) {
+    now.Rows.push_back(RowText(row));
+    now.Attributes.emplace_back();
+    for (int column = 1; column <= 80; ++column) now.Attributes.back().push_back(AttributeAt(column, row));
+  }
+  if (Screens.empty() || Screens.back().Rows != now.Rows || Screens.back().Attributes != now.Attributes)
+    Screens.push_back(now);
+}
 
 class RecordingPort : public ParallelPortDevice {
  public:
   explicit RecordingPort(std::unique_ptr<ParallelPortDevice> inner) : inner_(std::move(inner)) {}
-  uint8_t ReadRegister(int offset) override { return inner_->ReadRegister(offset); }
+  uint8_t ReadRegister(int offset) override {
+    if (offset == 1) {
+      ++StatusReadCount;
+      SnapshotScreenIfChanged();
+    }
+    return inner_->ReadRegister(offset);
+  }
   void WriteRegister(int offset, uint8_t value) override {
     Writes.push_back({offset, value});
     inner_->WriteRegister(offset, value);
@@ -25,13 +45,20 @@ class RecordingPort : public ParallelPortDevice {
 
 }  // namespace
 
-void InstallRecordedCard(const std::string& setting) {
-  InstallParallelPortDevice(1, std::make_unique<RecordingPort>(MakeParallelPortDevice(setting, 1)));
-  State.RotatorDataPort = 888;
-  State.RotatorStatusPort = 889;
-  State.RotatorControlPort = 890;
+void InstallRecordedCard(const std::string& setting, int lpt) {
+  InstallParallelPortDevice(lpt, std::make_unique<RecordingPort>(MakeParallelPortDevice(setting, lpt)));
+  const int16_t base = lpt == 1 ? 888 : 632;
+  State.RotatorDataPort = base;
+  State.RotatorStatusPort = static_cast<int16_t>(base + 1);
+  State.RotatorControlPort = static_cast<int16_t>(base + 2);
   Writes.clear();
+  Screens.clear();
+  StatusReadCount = 0;
 }
+
+int StatusReads() { return StatusReadCount; }
+
+const std::vector<ScreenSnapshot>& ScreensAtStatusReads() { return Screens; }
 
 const std::vector<RecordedWrite>& RecordedWrites() { return Writes; }
 void ClearRecordedWrites() { Writes.clear(); }

@@ -13,12 +13,24 @@ struct RecordedWrite {
 };
 
 // Installs the device named by `setting` ("sim:speed=0,start=0") behind
-// LPT1, sets the rotator port fields to LPT1 and clears the record of writes.
-void InstallRecordedCard(const std::string& setting);
+// LPT `lpt`, sets the rotator port fields to that port and clears the
+// record of writes and screens.
+void InstallRecordedCard(const std::string& setting, int lpt = 1);
 // Register writes since the card was installed (or since ClearRecordedWrites).
 const std::vector<RecordedWrite>& RecordedWrites();
 void ClearRecordedWrites();
-// Data bytes strobed so far, in order.
+// The screen at a status read: 25 rows of text (UTF-8) and their attributes.
+struct ScreenSnapshot {
+  std::vector<std::string> Rows;
+  std::vector<std::vector<int>> Attributes;
+  int AttributeAt(int column, int row) const { return Attributes[row - 1][column - 1]; }
+};
+// The screen at each status read that found it changed since the previous
+// one: what the user sees while the card is asked.
+const std::vector<ScreenSnapshot>& ScreensAtStatusReads();
+// Status register reads since the card was installed.
+int StatusReads();
+// Data bytes written so far, in order.
 std::vector<int> RecordedDataWrites();
 
 // The calibration of the examples: start bearing 0, 0.5 units a degree,
