@@ -73,6 +73,16 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 640x480 ] || fail "window size $size, wanted 640x480 (4:3) on a 1280x1024 screen"
 shot hint "$yellow $cyan" "$green $red"
+# The cursor (at column 79 of row 1) blinks: over a second its cell is seen
+# both with and without it, and the rest of the window stays as it was.
+cursor_looks=$(for _ in $(seq 10); do
+  import -window "$window" "$work/blink.png" 2>/dev/null && convert "$work/blink.png" -crop 40x40+616+0 rgb:- | md5sum
+  sleep 0.1
+done | sort -u | wc -l)
+[ "$cursor_looks" = 2 ] || fail "the cursor cell showed $cursor_looks different looks in a second, wanted 2 (blinking)"
+convert "$work/blink.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5sum >"$work/rest1"
+convert "$work/hint.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5sum >"$work/rest2"
+cmp -s "$work/rest1" "$work/rest2" || fail "the window changed outside the cursor while waiting"
 xdotool windowfocus --sync "$window"
 xdotool key x
 shot title "$yellow $green $blue $magenta" "$cyan $red"
