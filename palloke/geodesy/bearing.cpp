@@ -17,38 +17,25 @@ double ClampArgument(double x) {
 // One degree of central angle is 1/0.009 km.
 constexpr double kDegreesPerKm = 0.009;
 
-void SetSamePlaceLine() {
-  State.ResultLine.Assign("Kohde on sama kuin asemapaikka");
-  State.SamePlaceFlag = true;
-}
-
-void SetAntipodeLine() {
-  State.ResultLine.Assign("Kaikki suunnat samanarvoisia, etaisyys 20000 km");
-  State.AntipodeFlag = true;
-}
-
-// The general spherical case. Returns false where the bearing has no
-// value: the central angle's cosine is +-1 although the plain tests did not
-// catch it (180 and -180 given for one longitude, or a pair so nearly
-// antipodal that the cosine rounds to -1).
-bool ComputeGeneralCase() {
+// The general spherical case. The bearing has no value where the cosine
+// of the central angle is +-1 although the plain tests did not catch it
+// (180 and -180 given for one longitude, or a pair so nearly antipodal
+// that the cosine rounds to -1): those count as the same place or the
+// antipode.
+BearingCase ComputeGeneralCase() {
   const double dLon = State.TargetLonRad - State.StationLonRad;
   const double c = std::cos(dLon) * State.TargetCosLat * State.StationCosLat +
                    State.TargetSinLat * State.StationSinLat;
   const double oneMinusSquare = 1 - c * c;
   const double divisor = oneMinusSquare > 0 ? std::sqrt(oneMinusSquare) * State.StationCosLat : 0;
-  if (divisor == 0) {
-    if (c > 0) SetSamePlaceLine();
-    else SetAntipodeLine();
-    return false;
-  }
+  if (divisor == 0) return c > 0 ? BearingSamePlace : BearingAntipode;
   State.CosCentralAngle = c;
   State.CentralAngleRad = ArcCosClamped(c);
   const double cosBearing = (State.TargetSinLat - State.StationSinLat * c) / divisor;
   State.BearingDeg = ArcCosClamped(cosBearing) * State.DegreesPerRadian;
   if (std::sin(dLon) < 0) State.BearingDeg = 360 - State.BearingDeg;
   State.DistanceKm = State.CentralAngleRad * State.DegreesPerRadian / kDegreesPerKm;
-  return true;
+  return BearingComputed;
 }
 }  // namespace
 
@@ -62,33 +49,48 @@ double ArcCosClamped(double x) {
   return State.HalfPi - std::atan(x / std::sqrt(1 - x * x));
 }
 
-void ComputeBearingAndDistance() {
+BearingCase ComputeBearingValues() {
   State.SamePlaceFlag = false;
   State.AntipodeFlag = false;
-  if (std::fabs(State.TargetLat) > 90) {
-    State.ResultLine.Assign("  Suunta ja etaisyys eivat ole maarattavissa.");
-    return;
-  }
+  if (std::fabs(State.TargetLat) > 90) return BearingInvalidTarget;
   const double dLatDeg = State.TargetLat - State.StationLat;
   const double dLonDeg = State.TargetLon - State.StationLon;
+  BearingCase found;
   if (std::fabs(dLonDeg) == 180 && State.TargetLat + State.StationLat == 0) {
-    SetAntipodeLine();
+    found = BearingAntipode;
   } else if (std::sqrt(dLatDeg * dLatDeg + dLonDeg * dLonDeg) < 0.001) {
-    SetSamePlaceLine();
+    found = BearingSamePlace;
+  } else if (std::fabs(dLonDeg) > 0.001) {
+    found = ComputeGeneralCase();
   } else {
-    bool bearingFound = true;
-    if (std::fabs(dLonDeg) > 0.001) {
-      bearingFound = ComputeGeneralCase();
-    } else {
-      State.DistanceKm = std::fabs(dLatDeg) / kDegreesPerKm;
-      if (State.TargetLat > State.StationLat) State.BearingDeg = 0;
-      else if (State.TargetLat < State.StationLat) State.BearingDeg = 180;
-    }
-    if (bearingFound) {
+    // On the station's meridian; with equal latitudes the bearing stays.
+    State.DistanceKm = std::fabs(dLatDeg) / kDegreesPerKm;
+    if (State.TargetLat > State.StationLat) State.BearingDeg = 0;
+    else if (State.TargetLat < State.StationLat) State.BearingDeg = 180;
+    found = BearingComputed;
+  }
+  State.SamePlaceFlag = found == BearingSamePlace;
+  State.AntipodeFlag = found == BearingAntipode;
+  return found;
+}
+
+void ComputeBearingAndDistance() {
+  switch (ComputeBearingValues()) {
+    case BearingInvalidTarget:
+      State.ResultLine.Assign("  Suunta ja etaisyys eivat ole maarattavissa.");
+      return;  // no locator either
+    case BearingAntipode:
+      State.ResultLine.Assign("Kaikki suunnat samanarvoisia, etaisyys 20000 km");
+      break;
+    case BearingSamePlace:
+      State.ResultLine.Assign("Kohde on sama kuin asemapaikka");
+      break;
+    case BearingComputed: {
       const std::string line = "Suunta kohteeseen " + FormatFixed(State.BearingDeg, 5, 1) + " etaisyys " +
                                FormatFixed(State.DistanceKm, 5, 0) + " km";
       State.ResultLine.Assign(line.c_str(), line.size());
       State.RotatorBearing = State.BearingDeg;
+      break;
     }
   }
   State.LocatorLat = State.TargetLat;
