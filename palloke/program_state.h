@@ -92,6 +92,14 @@ struct ProgramState {
   double SunDeclinationRad;         // radians: declination
   double SunElevationDeg;           // degrees above the geometric horizon at the target
   double SunAzimuthDeg;             // degrees from north through east, -0.5 up to 359.5
+  // (sun overlay)
+  int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
+  bool SunMapDrawing;               // the real-time line redraws the overlay
+  int16_t SunMarkX[22];             // screen column of each dot of the sub-solar X
+  int16_t SunMarkY[22];             // screen row of each dot of the sub-solar X
+  int16_t TerminatorCount;          // recorded day-night points, 0..250
+  int16_t TerminatorX[300];         // screen column of each day-night point
+  int16_t TerminatorY[300];         // screen row of each day-night point
 
   // -------------------------------------------------------------- geodesy
   // Positions: degrees north/east positive, with radians, sine and cosine.
@@ -120,6 +128,10 @@ struct ProgramState {
   double CentralAngleRad;           // radians, general case only
   double CosCentralAngle;           // its cosine, general case only
   double RotatorBearing;            // degrees: bearing handed to the antenna turning
+  // (path)
+  int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
+  int16_t PathX[200];               // screen column of each point (top left of its dot)
+  int16_t PathY[200];               // screen row of each point
 
   // --------------------------------------------------------------- places
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
@@ -158,6 +170,7 @@ struct ProgramState {
   double CursorStepLon;             // longitude step of the cursor keys, degrees
   int16_t CursorX;                  // screen column of the cursor X
   int16_t CursorY;                  // screen row of the cursor X
+  double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)

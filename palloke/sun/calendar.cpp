@@ -111,7 +111,7 @@ void FormatHhmm() {
   } else {
     text = FormatFixed(State.TimeHhmm, 4, 0);
     if (State.TimeHhmm < 1000) {
-      const int zeros = 3 - static_cast<int>(IntPart(std::log(State.TimeHhmm) / State.Ln10));
+      const double zeros = 3 - IntPart(std::log(State.TimeHhmm) / State.Ln10);
       for (int i = 0; i < zeros && i < static_cast<int>(text.size()) && text[i] == ' '; ++i) text[i] = '0';
     }
   }

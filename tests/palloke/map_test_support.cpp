@@ -21,6 +21,7 @@ void SetUpMapLayout(Adapter adapter, const char* option) {
   Pc.DetectedAdapter = adapter;
   QueueKeys("x");
   DetectAdapter();
+  ClrScr();  // as the main loop does before the map is drawn
   State.MapColour = 10;
 }
 
@@ -61,4 +62,9 @@ void OpenBlankMapScreen() {
   InitGraph(driver, mode, "");
   State.MapInk = State.MapLayout == 2 ? 1 : State.MapColour;
   State.MapPaper = 0;
+}
+
+bool TextFreeAt(int x, int y) {
+  const int row = y / CellHeight() + 1;
+  return row > kScreenRows || ScreenChar(x / 8 + 1, row) == ' ';
 }

@@ -22,5 +22,8 @@ void UseShippedData();
 std::vector<uint8_t> FramebufferCopy();
 // A checksum of the framebuffer (FNV-1a over the adapter's pixels).
 uint64_t FramebufferChecksum();
+// Whether the pixel lies in a character cell without text (below row 25
+// of the text screen there are no cells).
+bool TextFreeAt(int x, int y);
 // Opens a map screen without a map file: graphics, ink, paper, nothing drawn.
 void OpenBlankMapScreen();

@@ -49,6 +49,11 @@ cmp -s <(head -25 "$work/failed.txt") <(head -25 "$work/failed2.txt") || fail "s
 [ "$(row "$work/declined.txt" 17)" = "" ] || fail "screen cleared after the dialog"
 [ "$code" = 0 ] || fail "exit code $code after declining"
 
+# Nothing behind the port chosen: no steering, and the user is told why.
+run none 'K2{Enter}x{dump failed}E'
+[ "$(row "$work/failed.txt" 17)" = "                    Automaattinen suunnan ohjaus EI käytössä" ] || fail "no card"
+[ "$(row "$work/failed.txt" 22)" = "LPT2: ei korttia (PC_LPT2=sim, ppdev:/dev/parportN tai rotctld:KONE:PORTTI)" ] || fail "no-card message"
+
 # ANTACTRL.DTA of 37 bytes, and none at all: the file message, exit code 0.
 for size in 37 missing; do
   rm -f "$work/ANTACTRL.DTA"
