@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::string kFolder = std::string(BUILD_DIR) + "/printer_test";
+// ctest runs the cases in parallel: each gets a folder of its own.
+std::string Folder;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -31,8 +32,9 @@ void WriteScript(const std::string& path, const std::string& body) {
 class PrinterTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::system(("rm -rf " + kFolder + " && mkdir -p " + kFolder + "/bin " + kFolder + "/state").c_str());
-    setenv("XDG_STATE_HOME", (kFolder + "/state").c_str(), 1);
+    Folder = std::string(BUILD_DIR) + "/printer_test_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::system(("rm -rf " + Folder + " && mkdir -p " + Folder + "/bin " + Folder + "/state").c_str());
+    setenv("XDG_STATE_HOME", (Folder + "/state").c_str(), 1);
     savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     PrinterStart("linkaari");
   }
@@ -41,8 +43,8 @@ class PrinterTest : public testing::Test {
     unsetenv("PC_PRINTER");
   }
   void FakeLp(const std::string& body) {
-    WriteScript(kFolder + "/bin/lp", body);
-    setenv("PATH", (kFolder + "/bin:" + savedPath_).c_str(), 1);
+    WriteScript(Folder + "/bin/lp", body);
+    setenv("PATH", (Folder + "/bin:" + savedPath_).c_str(), 1);
   }
   std::string savedPath_;
 };
@@ -54,14 +56,14 @@ const std::string kAccented = Cp437("Kirjoittimella ei tulostusta: ä ö Ä");
 
 TEST_F(PrinterTest, NoneTakesEverythingAndSendsNothing) {
   setenv("PC_PRINTER", "none", 1);
-  FakeLp("touch " + kFolder + "/called\n");
+  FakeLp("touch " + Folder + "/called\n");
   EXPECT_TRUE(PrinterWriteLine("x"));
   EXPECT_TRUE(PrinterFinish());
-  EXPECT_FALSE(std::ifstream(kFolder + "/called").good());
+  EXPECT_FALSE(std::ifstream(Folder + "/called").good());
 }
 
 TEST_F(PrinterTest, FileGetsTheLinesInUtf8) {
-  const std::string path = kFolder + "/listing.txt";
+  const std::string path = Folder + "/listing.txt";
   setenv("PC_PRINTER", ("file:" + path).c_str(), 1);
   EXPECT_TRUE(PrinterWriteLine(kHeading));
   EXPECT_TRUE(PrinterWriteLine(""));
@@ -71,11 +73,11 @@ TEST_F(PrinterTest, FileGetsTheLinesInUtf8) {
 }
 
 TEST_F(PrinterTest, UnwritableFileKeepsEveryLineElsewhere) {
-  setenv("PC_PRINTER", ("file:" + kFolder + "/no/such/folder/listing.txt").c_str(), 1);
+  setenv("PC_PRINTER", ("file:" + Folder + "/no/such/folder/listing.txt").c_str(), 1);
   EXPECT_FALSE(PrinterWriteLine(kHeading));
   EXPECT_FALSE(PrinterWriteLine(kAccented));
   const std::string kept = PrinterKeptPath();
-  EXPECT_EQ(0u, kept.rfind(kFolder + "/state/linkaari/tuloste-", 0)) << kept;
+  EXPECT_EQ(0u, kept.rfind(Folder + "/state/linkaari/tuloste-", 0)) << kept;
   const std::string message = Cp437ToUtf8(PrinterMessage());
   EXPECT_NE(std::string::npos, message.find("Tulostus ei onnistu: tiedostoon ")) << message;
   EXPECT_NE(std::string::npos, message.find("Tuloste on tallessa tiedostossa\n" + kept)) << message;
@@ -85,20 +87,20 @@ TEST_F(PrinterTest, UnwritableFileKeepsEveryLineElsewhere) {
 }
 
 TEST_F(PrinterTest, LpGetsOneJobInUtf8WhenTheListingEnds) {
-  FakeLp("echo \"$@\" >> " + kFolder + "/args\ncat >> " + kFolder + "/job\necho 'request id is q-1' \n");
+  FakeLp("echo \"$@\" >> " + Folder + "/args\ncat >> " + Folder + "/job\necho 'request id is q-1' \n");
   setenv("PC_PRINTER", "lp:Kontor_2", 1);
   EXPECT_TRUE(PrinterWriteLine(kHeading));
   EXPECT_TRUE(PrinterWriteLine(kAccented));
-  EXPECT_FALSE(std::ifstream(kFolder + "/job").good());  // nothing before the end
+  EXPECT_FALSE(std::ifstream(Folder + "/job").good());  // nothing before the end
   EXPECT_TRUE(PrinterFinish());
-  EXPECT_EQ(Cp437ToUtf8(kHeading) + "\n" + Cp437ToUtf8(kAccented) + "\n", ReadAll(kFolder + "/job"));
-  EXPECT_EQ("-t linkaari -d Kontor_2\n", ReadAll(kFolder + "/args"));
+  EXPECT_EQ(Cp437ToUtf8(kHeading) + "\n" + Cp437ToUtf8(kAccented) + "\n", ReadAll(Folder + "/job"));
+  EXPECT_EQ("-t linkaari -d Kontor_2\n", ReadAll(Folder + "/args"));
   EXPECT_TRUE(PrinterFinish());  // nothing pending: no second job
-  EXPECT_EQ("-t linkaari -d Kontor_2\n", ReadAll(kFolder + "/args"));
+  EXPECT_EQ("-t linkaari -d Kontor_2\n", ReadAll(Folder + "/args"));
   setenv("PC_PRINTER", "lp", 1);
   EXPECT_TRUE(PrinterWriteLine("x"));
   EXPECT_TRUE(PrinterFinish());
-  EXPECT_EQ("-t linkaari -d Kontor_2\n-t linkaari\n", ReadAll(kFolder + "/args"));
+  EXPECT_EQ("-t linkaari -d Kontor_2\n-t linkaari\n", ReadAll(Folder + "/args"));
 }
 
 TEST_F(PrinterTest, FailingLpKeepsTheListing) {
@@ -125,13 +127,13 @@ TEST_F(PrinterTest, FailingLpKeepsTheListing) {
 }
 
 TEST_F(PrinterTest, MissingLpAndRealLpWithoutAServer) {
-  setenv("PATH", (kFolder + "/bin").c_str(), 1);  // no lp there
+  setenv("PATH", (Folder + "/bin").c_str(), 1);  // no lp there
   setenv("PC_PRINTER", "lp", 1);
   PrinterWriteLine(kHeading);
   EXPECT_FALSE(PrinterFinish());
   EXPECT_EQ(0u, Cp437ToUtf8(PrinterMessage()).find("Tulostus ei onnistu: lp-komentoa ei löydy"));
   setenv("PATH", savedPath_.c_str(), 1);
-  setenv("CUPS_SERVER", (kFolder + "/no-cupsd.sock").c_str(), 1);
+  setenv("CUPS_SERVER", (Folder + "/no-cupsd.sock").c_str(), 1);
   PrinterWriteLine(kHeading);
   EXPECT_FALSE(PrinterFinish());
   unsetenv("CUPS_SERVER");
@@ -140,14 +142,14 @@ TEST_F(PrinterTest, MissingLpAndRealLpWithoutAServer) {
 }
 
 TEST_F(PrinterTest, SettingsThatAreRefused) {
-  FakeLp("touch " + kFolder + "/called\n");
+  FakeLp("touch " + Folder + "/called\n");
   for (const char* setting : {"lp:-x", "lp:a b", "lp:a;rm", "printer", "file:"}) {
     setenv("PC_PRINTER", setting, 1);
     EXPECT_FALSE(PrinterWriteLine(kHeading)) << setting;
     EXPECT_FALSE(PrinterFinish()) << setting;
     EXPECT_EQ(0u, PrinterMessage().find(Cp437("Tulostus ei onnistu: "))) << setting;
   }
-  EXPECT_FALSE(std::ifstream(kFolder + "/called").good());
+  EXPECT_FALSE(std::ifstream(Folder + "/called").good());
   for (const char* name : {"Kontor_2", "laser.1", "hp/duplex", "lj@server"}) EXPECT_TRUE(ValidQueueName(name)) << name;
   for (const char* name : {"", "-d", "a b", "a\"b", "a\nb", "$(x)"}) EXPECT_FALSE(ValidQueueName(name)) << name;
   EXPECT_FALSE(ValidQueueName(std::string(128, 'q')));
@@ -157,7 +159,7 @@ TEST_F(PrinterTest, NowhereToKeepTheLinesLeavesThemForTheEnd) {
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/root";
   setenv("XDG_STATE_HOME", "/proc/no-state", 1);
   setenv("HOME", "/proc", 1);
-  setenv("PC_PRINTER", ("file:" + kFolder + "/no/such/listing.txt").c_str(), 1);
+  setenv("PC_PRINTER", ("file:" + Folder + "/no/such/listing.txt").c_str(), 1);
   // /tmp is the last resort; when even that fails the lines wait for the end.
   EXPECT_FALSE(PrinterWriteLine(kHeading));
   PrinterFinish();
