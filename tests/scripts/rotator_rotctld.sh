@@ -31,7 +31,7 @@ start_daemon() {
   fail "rotctld did not start"
 }
 cp "$SOURCE_DIR/data/ANTACTRL.DTA" "$work/"
-to_rotator='xxxE2{Enter}'   # start screens and the earlier start-up dialogs
+to_rotator='xxxEKKP20LEx2{Enter}'   # start screens, the earlier start-up dialogs (station KP20LE)
 run() {  # run KEYS: a headless run with the bridge on LPT1; sets $code
   printf '%s' "$to_rotator$1" > "$work/keys"
   set +e

@@ -11,8 +11,9 @@ attr() { sed -n "$(( $2 + 26 ))p" "$1" | cut -c$(( $3 * 2 - 1 ))-$(( $3 * 2 )); 
 
 # Option R skips the hint screen; keys through the start screens and the
 # earlier start-up dialogs (title screens, adapter, no map colour change,
-# clock offset 2), up to the rotator question.
-to_rotator='xxxE2{Enter}'
+# station by locator KP20LE and a key, clock offset 2), up to the rotator
+# question.
+to_rotator='xxxEKKP20LEx2{Enter}'
 run() {  # run SETTING KEYS: a headless run in $work; sets $code
   printf '%s' "$to_rotator$2" > "$work/keys"
   set +e
