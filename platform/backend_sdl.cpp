@@ -63,13 +63,10 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  ~SdlBackend() override {
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_Quit();
-  }
+  // Nothing is closed here: an exit() from elsewhere (Xlib's own, when the
+  // X server has gone) must not talk to the display again, or it waits on
+  // the dead connection for ever.
+  ~SdlBackend() override = default;
 
   void Present() override {
     const uint64_t now = NowMs();
@@ -105,7 +102,18 @@ class SdlBackend : public Backend {
     audioIdleFromMs_ = NowMs() + kBellMs;
   }
 
-  void Shutdown(int /*exitCode*/) override {}
+  void Shutdown(int /*exitCode*/) override {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_Quit();
+    audio_ = 0;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    videoStarted_ = false;
+  }
 
  private:
   // Scales into the window's own surface the part of the frame that changed
@@ -327,6 +335,9 @@ class SdlBackend : public Backend {
 
 std::unique_ptr<Backend> MakeSdlBackend(const std::string& programName) {
   auto backend = std::make_unique<SdlBackend>();
-  if (!backend->Open(programName)) return nullptr;
+  if (!backend->Open(programName)) {
+    backend->Shutdown(0);
+    return nullptr;
+  }
   return backend;
 }

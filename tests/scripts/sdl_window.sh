@@ -13,7 +13,7 @@ artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
 program_pid=""
 cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -115,4 +115,15 @@ shot title_r "$yellow $green" "$cyan"
 kill -TERM "$program_pid"
 wait_exit
 [ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+# The X server going away ends the program (it must not hang or spin).
+start_program r
+shot title_gone "$yellow" ""
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null || true
+XVFB_PID=""
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+  ticks=$(cpu_ticks "$program_pid")
+  fail "the program still runs 5 s after the X server ended (CPU ticks $ticks)"
+fi
 echo "ok: the window shows the screens and ends with 0 when closed"
