@@ -57,7 +57,24 @@ struct ProgramState {
 
 
   // --------------------------------------------------------------- places
-
+  // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
+  ShortString<13> PlaceNames[856];  // first 13 characters of each record's name; empty for an empty record
+  double PlaceLats[856];            // record latitudes, degrees north; kept only for used records
+  double PlaceLons[856];            // record longitudes, degrees east; kept only for used records
+  int16_t PlaceLastIndex;           // highest record index read: 855 for QRAC, 250 for QRAX and QRAU
+  // Station selection.
+  ShortString<18> StationName;      // name of the chosen QTH.DTA record; empty for locator or coordinates
+  int16_t StationSource;            // 0..5 QTH.DTA record, 9 locator, 10 coordinates
+  // Target selection and searches.
+  ShortString<13> TargetName;       // place name, prefix, "Valinta", "Osoitettu" or empty
+  int16_t ChosenRecordIndex;        // 0-based record chosen in the last search; 0 after locator/coordinates
+  ShortString<13> SearchText;       // the search key as typed, blanks and Enter removed
+  int16_t SearchAbandoned;          // 1 when the user declined a new search after a failed one
+  int16_t TargetRecordIndex;        // 0-based record of the current target; -1 when none
+  // Country data of the target.
+  ShortString<80> CountryLine;      // country name + " ITU: " + zone + " CQ: " + zone
+  ShortString<20> QsoNote;          // " QSO " + note, or empty
+  int16_t PlaceFound;               // 1 when the chosen country's prefix has a position in the place table
 
   // ------------------------------------------------------------------ map
 

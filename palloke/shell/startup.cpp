@@ -5,6 +5,7 @@
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
+#include "palloke/shell/startup_dialogs.h"
 #include "platform/pc.h"
 
 void SetConstants() {
@@ -57,8 +58,11 @@ void RunPalloke(int argc, char** argv) {
 
   // Start-up dialogs, in their fixed order.
   // -- adapter detection and map colour
+  DetectAdapter();
+  ChooseMapColour();
   // -- station selection
   // -- clock offset
+  EnterClockOffset();
   // -- rotator set-up
 
   // -- main loop

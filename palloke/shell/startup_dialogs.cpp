@@ -1,0 +1,126 @@
+#include "palloke/shell/startup_dialogs.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "common/number_format.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "palloke/shell/start_screens.h"
+#include "platform/pc.h"
+
+namespace {
+
+// Time zones in use run from 12 hours behind UTC to 14 ahead; more would
+// give clock hours outside the day.
+constexpr int kLowestUtcOffsetHours = -12;
+constexpr int kHighestUtcOffsetHours = 14;
+
+void SetMapScale(int layout, int rowScale, int rowOffset) {
+  State.MapLayout = static_cast<int16_t>(layout);
+  State.MapRowScale = static_cast<int16_t>(rowScale);
+  State.MapRowOffset = static_cast<int16_t>(rowOffset);
+}
+
+[[noreturn]] void UnusableAdapterExit() {
+  ConWriteLn(Cp437("Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa."));
+  ConWriteLn();
+  ConWriteLn(Cp437("    Tämä ohjelma ei valitettavasti toimi  nyt käyttämälläsi mikrolla."));
+  ConWriteLn();
+  ConWriteLn(Cp437("    Ohjelma RATAMIKO todennäköisesti toimii. Käytä sen lisänä apuoh-"));
+  ConWriteLn(Cp437("    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES"));
+  GotoXY(79, 24);
+  ExitProgram(0);
+}
+
+}  // namespace
+
+void DetectAdapter() {
+  ClrScr();
+  State.MapLayout = 0;
+  GotoXY(1, 8);
+  TextColor(14);
+  int driver = 0, mode = 0;
+  DetectGraph(driver, mode);
+  State.GraphDriver = static_cast<int16_t>(driver);
+  State.GraphMode = static_cast<int16_t>(mode);
+  if (driver == kDriverVga) {
+    SetMapScale(1, 2, 0);
+    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
+  } else if (driver == kDriverEga) {
+    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
+    if (State.StartOption.Equals("L")) {
+      SetMapScale(3, 1, 20);
+      ConWriteLn(Cp437("Karttakuvio lyhyt Y-suunnassa"));
+    } else {
+      SetMapScale(1, 2, 0);
+      ConWriteLn(Cp437("Karttakuvio pitkä Y-suunnassa"));
+    }
+  } else if (driver == kDriverCga) {
+    SetMapScale(2, 1, 0);
+    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
+  }
+  if (State.MapLayout == 0) UnusableAdapterExit();
+  State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
+  State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
+  TextColor(13);
+  ConWrite(std::string(75, ' ') + Cp437("VÄLI"));
+  WaitForAnyKeyAt79();
+}
+
+void ChooseMapColour() {
+  ClrScr();
+  TextColor(10);
+  GotoXY(1, 2);
+  ConWriteLn(Cp437("KARTAN VÄRI"));
+  TextColor(14);
+  ConWriteLn();
+  State.MapColour = 10;
+  ConWriteLn(Cp437("Monitorissa esitetyn kartan värin määrää komennossa \"HiResColor(C)\""));
+  ConWriteLn(Cp437("olevan muuttujan C arvo."));
+  ConWriteLn();
+  ConWriteLn(Cp437("Eri grafiikkayksiköissä monitorin väri reagoi eri tavoin  muuttujan"));
+  ConWriteLn(Cp437("C arvoon."));
+  ConWriteLn();
+  ConWriteLn(Cp437("Ohjelma antaa muuttujalle C arvon ") + FormatInteger(State.MapColour, 2) +
+             Cp437(" ja tämä arvo säilyy, jos väri-"));
+  ConWriteLn(Cp437("komentoa ei haluta muuttaa."));
+  ConWriteLn();
+  const bool change = AskYesNo([] {
+    GotoXY(1, 13);
+    ClrEol();
+    ConWrite(Cp437("Kartan värikomento muutetaan k/e ? "));
+  });
+  if (change) {
+    ConWriteLn(Cp437("Kokeile C:lle arvoja värien taulukosta:"));
+    ConWriteLn();
+    ConWriteLn(" 0: black           1: blue            2: green           3: cyan");
+    ConWriteLn(" 4: red             5: magenta         6: brown           7: light grey");
+    ConWriteLn(" 8: dark grey       9: light blue     10: light green    11: light cyan");
+    ConWriteLn("12: light red      13: light magenta  14: yellow         15: white");
+    ConWriteLn();
+    ConWrite("Muuttujan C arvo ? ");
+    State.MapColour = static_cast<int16_t>(ReadInteger());
+  }
+  ClrScr();
+  TextColor(14);
+}
+
+void EnterClockOffset() {
+  ClrScr();
+  GotoXY(3, State.PromptRow1);
+  ConWrite("Tietokoneen kellon on oltava paikallisessa ajassa ");
+  GotoXY(3, State.PromptRow2);
+  ConWrite("Huomaa erotuksen etumerkki (+ tai -)");
+  for (;;) {
+    GotoXY(3, State.PromptRow3);
+    ClrEol();
+    ConWrite("Erotus (Paikallinen aika - UTC) tuntia ?  ");
+    const int hours = ReadInteger();
+    if (hours >= kLowestUtcOffsetHours && hours <= kHighestUtcOffsetHours) {
+      State.UtcOffsetHours = static_cast<int16_t>(hours);
+      return;
+    }
+    Bell();
+  }
+}

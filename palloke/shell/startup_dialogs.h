@@ -1,0 +1,11 @@
+// The start-up dialogs of the adapter, the map colour and the clock offset.
+// Their answers hold for the whole run.
+#pragma once
+
+// Finds the graphics adapter and sets the map layout and scale from it and
+// the start option; an adapter the map cannot use ends the program.
+void DetectAdapter();
+// Shows the map colour and lets the user choose another number.
+void ChooseMapColour();
+// Asks for local time minus UTC in whole hours (-12..+14).
+void EnterClockOffset();

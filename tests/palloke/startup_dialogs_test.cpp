@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "palloke/program_state.h"
+#include "palloke/shell/startup.h"
+#include "palloke/shell/startup_dialogs.h"
+#include "platform/pc_state.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+void FreshState(const char* option) {
+  ResetHeadlessPc();
+  State = ProgramState{};
+  if (*option) State.StartOption.Assign(option);
+  SetConstants();
+}
+
+}  // namespace
+
+TEST(DetectAdapter, LayoutAndScaleFromAdapterAndOption) {
+  struct Case {
+    Adapter adapter; const char* option; int driver; int layout; int scale; int offset; double equatorY;
+    const char* line1; const char* line2;
+  };
+  const Case cases[] = {
+      {Adapter::Vga, "", 9, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Vga, "L", 9, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Ega, "", 3, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+       "Karttakuvio pitkä Y-suunnassa"},
+      {Adapter::Ega, "R", 3, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+       "Karttakuvio pitkä Y-suunnassa"},
+      {Adapter::Ega, "L", 3, 3, 1, 20, 120, "Ohjelma on todennut mikron grafiikan olevan EGA",
+       "Karttakuvio lyhyt Y-suunnassa"},
+      {Adapter::Cga, "", 1, 2, 1, 0, 100, "Ohjelma on todennut mikron grafiikan olevan CGA", ""},
+  };
+  for (const auto& c : cases) {
+    FreshState(c.option);
+    Pc.DetectedAdapter = c.adapter;
+    QueueKeys("x");
+    DetectAdapter();
+    EXPECT_EQ(c.driver, State.GraphDriver);
+    EXPECT_EQ(c.layout, State.MapLayout);
+    EXPECT_EQ(c.scale, State.MapRowScale);
+    EXPECT_EQ(c.offset, State.MapRowOffset);
+    EXPECT_DOUBLE_EQ(c.equatorY, State.EquatorY);
+    EXPECT_DOUBLE_EQ(c.scale * State.DegreesPerRadian, State.PixelsPerRadianY);
+    EXPECT_EQ(std::string(c.line1), TextAt(1, 8, 47));
+    EXPECT_EQ(0x0E, AttributeAt(1, 8));
+    const int pauseRow = *c.line2 ? 10 : 9;
+    if (*c.line2) {
+      EXPECT_EQ(std::string(c.line2), TextAt(1, 9, 29));
+    }
+    EXPECT_EQ("VÄLI", TextAt(76, pauseRow, 4));
+    EXPECT_EQ(0x0D, AttributeAt(76, pauseRow));
+    EXPECT_TRUE(Pc.KeyQueue.empty());
+  }
+}
+
+TEST(DetectAdapter, UnusableAdapterEndsWithItsMessage) {
+  FreshState("");
+  Pc.DetectedAdapter = Adapter::None;
+  EXPECT_EXIT(
+      {
+        DetectAdapter();
+        std::exit(9);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(ChooseMapColour, KeepsTenOnNoAndReadsANumberOnYes) {
+  FreshState("");
+  QueueKeys("xE");
+  ChooseMapColour();
+  EXPECT_EQ(10, State.MapColour);
+  EXPECT_EQ(0x0E, CurrentTextAttribute());
+
+  FreshState("");
+  QueueKeys("k13x{Enter}");
+  ChooseMapColour();
+  EXPECT_EQ(13, State.MapColour);
+  EXPECT_EQ(std::string(80, ' '), RowText(13));  // cleared at the end
+}
+
+TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {
+  FreshState("");
+  QueueKeys("15{Enter}-13{Enter}-12{Enter}");
+  EnterClockOffset();
+  EXPECT_EQ(-12, State.UtcOffsetHours);
+  EXPECT_EQ(2, BellCount());
+  EXPECT_EQ("Tietokoneen kellon on oltava paikallisessa ajassa ", TextAt(3, 10, 50));
+  EXPECT_EQ("Huomaa erotuksen etumerkki (+ tai -)", TextAt(3, 12, 36));
+  EXPECT_EQ("Erotus (Paikallinen aika - UTC) tuntia ?  -12", TextAt(3, 14, 45));
+
+  FreshState("");
+  QueueKeys("+14{Enter}");
+  EnterClockOffset();
+  EXPECT_EQ(14, State.UtcOffsetHours);
+  EXPECT_EQ(0, BellCount());
+}
