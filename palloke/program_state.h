@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/short_string.h"
+#include "palloke/rotator/calibration_record.h"
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
@@ -51,10 +52,86 @@ struct ProgramState {
   int16_t UtcOffsetHours;           // local time minus UTC, whole hours
 
   // ------------------------------------------------------------------ sun
-
+  // Computation date and time (UT), moved on as a computation runs.
+  double CalcYear;                  // year of the computation date
+  int16_t CalcMonth;                // month 1..12
+  double CalcDay;                   // day of month (whole in practice)
+  int16_t LeapYearFlag;             // 1 when CalcYear is a leap year, else 0
+  double DayNumber;                 // whole-day count of the computation date (day of year, not reset at a new year)
+  double BaseDayNumber;             // day count of the entered reference date
+  double DayCount;                  // computation instant: day count plus UT fraction of the day
+  int16_t PreviousDayFlag;          // 1 while stepped back one day from the reference date
+  double UtHour;                    // whole hours of the instant, UT
+  double UtMinute;                  // whole minutes of the instant, UT
+  double TimeHhmm;                  // 100 * UtHour + UtMinute, e.g. 630 for 06:30
+  // Entered values.
+  int16_t EnteredMonth;             // month as typed
+  double EnteredDay;                // day of month as typed
+  double EnteredDayCount;           // typed date as day of year (+ hour/24 + minute/1440 for a start time)
+  double EventYear;                 // year of the sunrise/noon/sunset date
+  int16_t EventMonth;               // month of that date
+  double EventDay;                  // day of month of that date
+  double EventDayNumber;            // whole day of year of that date
+  // Clock reading (real-time mode).
+  uint16_t ClockSecond;             // seconds of the last clock reading
+  double UtDecimalHours;            // UT of the last reading, hours with fraction
+  ShortString<9> ClockTimeText;     // " hh.mm.ss", UT of the last reading
+  // Texts of the computation date and time.
+  ShortString<2> DayText;           // CalcDay rounded, right-aligned in 2
+  ShortString<2> MonthText;         // CalcMonth right-aligned in 2
+  ShortString<4> YearText;          // CalcYear rounded, in 4
+  ShortString<4> TimeText;          // TimeHhmm as four digits, "0630"
+  // Solar position of the last computation.
+  double SunLambda;                 // radians: longitude angle of the model, 180 degrees from the ecliptic longitude, not reduced
+  double SunEpsilon;                // radians: minus the obliquity (about -23.44 degrees)
+  double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
+  double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
+  double SunPositionDayCount;       // days: DayCount of the last ComputeSolarPosition
+  double SunSinDec;                 // sine of the declination
+  double SunCosDec;                 // cosine of the declination
+  double SunDeclinationRad;         // radians: declination
+  double SunElevationDeg;           // degrees above the geometric horizon at the target
+  double SunAzimuthDeg;             // degrees from north through east, -0.5 up to 359.5
+  // (sun overlay)
+  int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
+  bool SunMapDrawing;               // the real-time line redraws the overlay
+  int16_t SunMarkX[22];             // screen column of each dot of the sub-solar X
+  int16_t SunMarkY[22];             // screen row of each dot of the sub-solar X
+  int16_t TerminatorCount;          // recorded day-night points, 0..250
+  int16_t TerminatorX[300];         // screen column of each day-night point
+  int16_t TerminatorY[300];         // screen row of each day-night point
 
   // -------------------------------------------------------------- geodesy
-
+  // Positions: degrees north/east positive, with radians, sine and cosine.
+  double StationLat;                // station latitude, degrees
+  double StationLon;                // station longitude, degrees
+  double StationLatRad;             // station latitude, radians
+  double StationLonRad;             // station longitude, radians
+  double StationSinLat;             // sine of the station latitude
+  double StationCosLat;             // cosine of the station latitude
+  double TargetLat;                 // target latitude, degrees
+  double TargetLon;                 // target longitude, degrees
+  double TargetLatRad;              // target latitude, radians
+  double TargetLonRad;              // target longitude, radians
+  double TargetSinLat;              // sine of the target latitude
+  double TargetCosLat;              // cosine of the target latitude
+  // Locator.
+  ShortString<6> LocatorText;       // locator last typed or computed
+  double LocatorLat;                // degrees: input of PositionToLocator, output of LocatorToPosition
+  double LocatorLon;                // degrees: likewise (overwritten by PositionToLocator)
+  // Bearing and distance from the station to the target.
+  ShortString<80> ResultLine;       // the result line shown on prompt row 1
+  bool SamePlaceFlag;               // the target coincides with the station
+  bool AntipodeFlag;                // the target is the station's antipode
+  double BearingDeg;                // degrees 0..360 clockwise from north
+  double DistanceKm;                // kilometres
+  double CentralAngleRad;           // radians, general case only
+  double CosCentralAngle;           // its cosine, general case only
+  double RotatorBearing;            // degrees: bearing handed to the antenna turning
+  // (path)
+  int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
+  int16_t PathX[200];               // screen column of each point (top left of its dot)
+  int16_t PathY[200];               // screen row of each point
 
   // --------------------------------------------------------------- places
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
@@ -77,10 +154,38 @@ struct ProgramState {
   int16_t PlaceFound;               // 1 when the chosen country's prefix has a position in the place table
 
   // ------------------------------------------------------------------ map
-
+  struct MapSegment {               // one run of the map figure, one degree high
+    int16_t Row;                    // 100 minus the latitude, whole degrees
+    int16_t XStart;                 // screen column where the run starts
+    int16_t XEnd;                   // screen column where the run ends
+  };
+  MapSegment MapSegments[800];      // the runs in file order (799 at most are used)
+  int16_t MapSegmentCount;          // runs loaded; 0 until the map screen is open
+  int16_t MapInk;                   // colour number of the map figure, axes and markers
+  int16_t MapPaper;                 // colour number of the background, always 0
+  // Map cursor and markers.
+  double CursorLat;                 // cursor latitude, degrees north
+  double CursorLon;                 // cursor longitude, degrees east
+  double CursorStepLat;             // latitude step of the cursor keys, degrees
+  double CursorStepLon;             // longitude step of the cursor keys, degrees
+  int16_t CursorX;                  // screen column of the cursor X
+  int16_t CursorY;                  // screen row of the cursor X
+  double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
+  bool TargetMarkShown;             // the target X is on the screen now
+  bool StationMarkShown;            // the station cross has been drawn
+  uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
+  uint8_t KeySecond;                // second code: scan code or character code
 
   // -------------------------------------------------------------- rotator
-
+  RotatorCalibrationRecord RotatorCalibration;  // first record of ANTACTRL.DTA, card units and degrees
+  int16_t RotatorDataPort;          // I/O address of the card's data register: 888 LPT1, 632 LPT2
+  int16_t RotatorStatusPort;        // I/O address of its status register: 889 / 633
+  int16_t RotatorControlPort;       // I/O address of its control register: 890 / 634
+  int16_t RotatorChannel;           // channel of every transfer; never changed, so 0
+  ShortString<50> RotatorMode;      // "" not confirmed, "auto" or "manual"; never shown
+  bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
+  bool RotatorEnabled;              // the antenna is turned for each target
+  double LptChoice;                 // parallel port typed in the set-up, 1 or 2
 
   // ------------------------------------------------------------- (end)
 };

@@ -1,5 +1,283 @@
-// The SDL2 window backend (being written): until then no window is made,
-// and the program runs in the terminal.
-#include "platform/backend.h"
+// The SDL2 window backend: the screen at 4:3 scaled with the window, keys
+// as a PC keyboard gives them, the bell as a short tone.
+#include <SDL.h>
 
-std::unique_ptr<Backend> MakeSdlBackend(const std::string&) { return nullptr; }
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/key_map.h"
+#include "platform/screen_render.h"
+
+namespace {
+
+// The picture is laid out on a 640 x 480 (4:3) area, as on a PC monitor:
+// the 640 x 400 text screen, EGA and CGA are stretched to it.
+constexpr int kLogicalWidth = 640, kLogicalHeight = 480;
+// Half a period of the blink of attribute bit 7 and of the cursor (~2 Hz).
+constexpr int kBlinkHalfMs = 250;
+// Shortest time between two frames while the screen keeps changing.
+constexpr int kMinFrameMs = 15;
+// The bell: a short square tone.
+constexpr int kBellRate = 22050, kBellHz = 800, kBellMs = 150;
+// The audio device is closed again this long after a tone, so that no
+// audio thread runs while the program waits.
+constexpr int kAudioLingerMs = 500;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class SdlBackend : public Backend {
+ public:
+  // False when no window can be made.
+  bool Open(const std::string& programName) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A screen that changes a few times a second costs least drawn in
+    // software: a software OpenGL would keep a dozen threads busy.
+    // SDL_RENDER_DRIVER in the environment still chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+    int scale = 1;
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+      scale = std::max(1, std::min(desktop.w * 9 / 10 / kLogicalWidth, desktop.h * 9 / 10 / kLogicalHeight));
+    window_ = SDL_CreateWindow(UpperCase(programName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kLogicalWidth * scale, kLogicalHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);  // letterboxed
+    SDL_StartTextInput();
+    startTicks_ = SDL_GetTicks64();
+    return true;
+  }
+
+  ~SdlBackend() override {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_Quit();
+  }
+
+  void Present() override {
+    const uint64_t now = NowMs();
+    const bool blinkVisible = BlinkVisible(now);
+    const bool blinkChanged = !Pc.Graphics.Open && blinkVisible != shownBlinkVisible_;
+    if (!Pc.ScreenChanged && !exposed_ && !blinkChanged) return;
+    // While the program keeps drawing, frames come at most every kMinFrameMs;
+    // the waits below wake in time to show the last one.
+    if (!exposed_ && !blinkChanged && now < lastFrameMs_ + kMinFrameMs) return;
+    RenderScreen(frame_, blinkVisible, blinkVisible);
+    Pc.ScreenChanged = false;
+    exposed_ = false;
+    shownBlinkVisible_ = blinkVisible;
+    lastFrameMs_ = now;
+    if (!texture_ || textureWidth_ != frame_.Width || textureHeight_ != frame_.Height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.Width,
+                                   frame_.Height);
+      textureWidth_ = frame_.Width;
+      textureHeight_ = frame_.Height;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+      SDL_UpdateTexture(texture_, nullptr, frame_.Pixels.data(), frame_.Width * 4);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool WaitForKey(int timeoutMs) override { return Pump(timeoutMs, true); }
+
+  uint64_t NowMs() override { return SDL_GetTicks64() - startTicks_; }
+
+  // Keeps the window alive and queues the keys typed meanwhile.
+  void Sleep(int ms) override { Pump(ms, false); }
+
+  void Bell() override {
+    if (!OpenAudio()) return;
+    // Bells rung in a burst do not pile up into a long tone.
+    if (SDL_GetQueuedAudioSize(audio_) > static_cast<Uint32>(kBellRate * kBellMs / 1000 * 2)) return;
+    static std::vector<int16_t> tone = MakeTone();
+    SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+    SDL_PauseAudioDevice(audio_, 0);
+    audioIdleFromMs_ = NowMs() + kBellMs;
+  }
+
+  void Shutdown(int /*exitCode*/) override {}
+
+ private:
+  static bool BlinkVisible(uint64_t now) { return (now / kBlinkHalfMs) % 2 == 0; }
+
+  // Handles window events for `timeoutMs` (-1: no limit). Returns true when
+  // a key was queued; with `returnOnKey` it returns as soon as one is.
+  bool Pump(int timeoutMs, bool returnOnKey) {
+    const uint64_t start = NowMs();
+    bool gotKey = false;
+    for (;;) {
+      Present();
+      const uint64_t now = NowMs();
+      CloseIdleAudio(now);
+      int64_t wait = kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
+      if (Pc.ScreenChanged) wait = std::min<int64_t>(wait, static_cast<int64_t>(lastFrameMs_ + kMinFrameMs) - now);
+      if (audio_) wait = std::min<int64_t>(wait, static_cast<int64_t>(audioIdleFromMs_ + kAudioLingerMs) - now);
+      if (timeoutMs >= 0) {
+        const int64_t left = timeoutMs - static_cast<int64_t>(now - start);
+        if (left <= 0) {
+          SDL_Event event;
+          while (SDL_PollEvent(&event)) gotKey |= HandleEvent(event);
+          return gotKey;
+        }
+        wait = std::min(wait, left);
+      }
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(wait, 1)))) {
+        gotKey |= HandleEvent(event);
+        while (SDL_PollEvent(&event)) gotKey |= HandleEvent(event);
+        if (gotKey && returnOnKey) return true;
+      }
+    }
+  }
+
+  bool HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:  // window closed, or SIGTERM/SIGINT
+        ExitProgram(0);
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+          exposed_ = true;
+        return false;
+      case SDL_KEYDOWN:
+        return HandleKeyDown(event.key.keysym);
+      case SDL_TEXTINPUT:
+        if (dropNextText_) {
+          dropNextText_ = false;
+          return false;
+        }
+        return AppendTypedText(event.text.text, Pc.KeyQueue) > 0;
+      default:
+        return false;
+    }
+  }
+
+  // Keys that give no text: Enter, Esc, Backspace, Tab, function and cursor
+  // keys, Ctrl+letter, Alt+letter. Printable keys come as SDL_TEXTINPUT.
+  bool HandleKeyDown(const SDL_Keysym& key) {
+    const int usb = key.scancode;
+    const bool shift = key.mod & KMOD_SHIFT;
+    const bool ctrl = key.mod & KMOD_CTRL;
+    const bool leftAlt = key.mod & KMOD_LALT;
+    const bool altGr = key.mod & (KMOD_RALT | KMOD_MODE);  // types @ { [ on many layouts
+    // Alt+letter and Ctrl+letter also arrive as text: that text is not a key.
+    dropNextText_ = (leftAlt || ctrl) && !altGr;
+    auto& queue = Pc.KeyQueue;
+    if (usb >= kUsbF1 && usb <= kUsbF12) {
+      const KeyModifier modifier = leftAlt ? KeyModifier::Alt
+                                   : ctrl  ? KeyModifier::Ctrl
+                                   : shift ? KeyModifier::Shift
+                                           : KeyModifier::None;
+      AppendExtendedKey(FunctionKeyScan(usb - kUsbF1 + 1, modifier), queue);
+      return true;
+    }
+    switch (key.scancode) {
+      case SDL_SCANCODE_RETURN:
+      case SDL_SCANCODE_KP_ENTER: queue.push_back(13); return true;
+      case SDL_SCANCODE_ESCAPE: queue.push_back(27); return true;
+      case SDL_SCANCODE_BACKSPACE: queue.push_back(8); return true;
+      case SDL_SCANCODE_TAB:
+        if (shift) AppendExtendedKey(15, queue);
+        else queue.push_back(9);
+        return true;
+      default: break;
+    }
+    const bool cursorKey = usb >= kUsbInsert && usb <= kUsbUp;
+    const bool keypadCursor = usb >= kUsbKeypad1 && usb <= kUsbKeypadPeriod && usb != kUsbKeypad5 && !(key.mod & KMOD_NUM);
+    if (cursorKey || keypadCursor) {
+      AppendExtendedKey(PcScanOfUsb(usb), queue);
+      return true;
+    }
+    if (ctrl && !leftAlt && !altGr && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+      queue.push_back(static_cast<uint8_t>(key.sym - SDLK_a + 1));
+      return true;
+    }
+    if (leftAlt && !ctrl && usb >= kUsbA && usb <= kUsbZ) {
+      AppendExtendedKey(PcScanOfUsb(usb), queue);
+      return true;
+    }
+    return false;
+  }
+
+  static std::vector<int16_t> MakeTone() {
+    const int samples = kBellRate * kBellMs / 1000;
+    const int fade = kBellRate / 200;  // 5 ms ramps: no clicks
+    std::vector<int16_t> tone(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+      const bool high = (i * kBellHz * 2 / kBellRate) % 2 == 0;
+      const double ramp = std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(samples - i) / fade});
+      tone[static_cast<size_t>(i)] = static_cast<int16_t>((high ? 6000 : -6000) * ramp);
+    }
+    return tone;
+  }
+
+  // Opens the sound device on the first bell; a machine without sound stays silent.
+  bool OpenAudio() {
+    if (audio_) return true;
+    if (audioFailed_) return false;
+    if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      audioFailed_ = true;
+      return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kBellRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!audio_) {
+      audioFailed_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  void CloseIdleAudio(uint64_t now) {
+    if (!audio_ || now < audioIdleFromMs_ + kAudioLingerMs || SDL_GetQueuedAudioSize(audio_) > 0) return;
+    SDL_CloseAudioDevice(audio_);
+    audio_ = 0;
+  }
+
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  RenderedScreen frame_;
+  uint64_t startTicks_ = 0;
+  uint64_t lastFrameMs_ = 0;
+  bool shownBlinkVisible_ = false;
+  bool exposed_ = true;
+  bool dropNextText_ = false;
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioFailed_ = false;
+  uint64_t audioIdleFromMs_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& programName) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->Open(programName)) return nullptr;
+  return backend;
+}

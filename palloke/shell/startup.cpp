@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_setup.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -64,6 +65,7 @@ void RunPalloke(int argc, char** argv) {
   // -- clock offset
   EnterClockOffset();
   // -- rotator set-up
+  SetUpRotator();
 
   // -- main loop
   ExitProgram(0);

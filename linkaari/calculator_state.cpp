@@ -1,0 +1,3 @@
+#include "linkaari/calculator_state.h"
+
+CalculatorState Calculator;

@@ -1,1 +1,0 @@
-// LINKAARI sources go here.

@@ -1,0 +1,66 @@
+#include "palloke/geodesy/coordinate_entry.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+const char kFormQuestion[] = "Desimaalilukuja <d> muotoa aaa.mmss <a> ? ";
+const char kLatitudeQuestion[] = "Leveys (pohj + etel  -) ? ";
+
+// One coordinate as typed, in decimal degrees.
+double ReadCoordinate(bool degMinSec) {
+  const double typed = ReadReal();
+  return degMinSec ? ParseDegMinSec(typed) : typed;
+}
+
+void EnterStationCoordinates() {
+  ClrScr();
+  const char form = ReadLetter("DA", [] {
+    GotoXY(1, 8);
+    TextColor(14);
+    ClrEol();
+    ConWrite(kFormQuestion);
+  });
+  ClrScr();
+  GotoXY(1, 8);
+  const bool degMinSec = form == 'A';
+  ConWriteLn(degMinSec ? "Anna sijainti muodossa aaa.mmss" : "Anna sijainti desimaaliluvuin.");
+  ConWriteLn();
+  TextColor(11);
+  ConWrite(kLatitudeQuestion);
+  const double lat = ReadCoordinate(degMinSec);
+  ConWrite(Cp437("Pituus (itä  + länsi -) ? "));
+  const double lon = ReadCoordinate(degMinSec);
+  SetStationPosition(lat, NormalizeLongitude(lon));
+}
+
+void EnterTargetCoordinates() {
+  const char form = ReadLetter("DA", [] {
+    ClearPromptRow1();
+    WritePromptBuffered(std::string("  ") + kFormQuestion);
+  });
+  const bool degMinSec = form == 'A';
+  if (degMinSec) {
+    ClearPromptRow1();
+    WritePromptBuffered("  Anna sijainti muodossa aaa.mmss");
+  } else {
+    ClearPromptRows231();
+    WritePromptBuffered("  Anna sijainti desimaaliluvuin.");
+  }
+  WritePromptAt(3, State.PromptRow2, kLatitudeQuestion);
+  const double lat = ReadCoordinate(degMinSec);
+  WritePromptAt(3, State.PromptRow3, "Pituus (ita  + lansi -) ? ");
+  const double lon = ReadCoordinate(degMinSec);
+  SetTargetPosition(lat, NormalizeLongitude(lon));
+}
+}  // namespace
+
+void EnterCoordinates(CoordinateVariant variant) {
+  if (variant == StationCoordinates) EnterStationCoordinates();
+  else EnterTargetCoordinates();
+}

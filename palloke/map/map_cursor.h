@@ -1,0 +1,11 @@
+// The map cursor: the user moves an X over the map with the arrow keys in
+// steps chosen with F1, F2 and F3 and picks the position with F4.
+#pragma once
+
+// Runs the cursor loop; leaves the pick in CursorLat, CursorLon and its
+// pixel in CursorX, CursorY.
+void RunMapCursor();
+// Reads one key event into KeyFirst and KeySecond: a function or cursor key
+// gives 0 and its scan code; an ordinary key gives 0 and its character code
+// and drops the code read after it.
+void ReadKeyEvent();

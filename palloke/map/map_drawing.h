@@ -1,0 +1,18 @@
+// The world map: the map file read into memory, the graphics screen with
+// the map figure, frame, axes, optional grid and title, the projection of a
+// position to a pixel and the two pixel flips every overlay is drawn with.
+#pragma once
+#include <cstdint>
+
+// Reads KARPISTE.DTA, opens the graphics screen and draws the whole map.
+// A missing map file, or a graphics screen that cannot be opened, ends the
+// program with a message on the text screen.
+void LoadAndDrawMap();
+// The grid numbers of the tall map (drawn again to restore flipped pixels).
+void DrawGridLabels();
+// Screen pixel of a position given in radians (north and east positive).
+void MapPixelOf(double latRad, double lonRad, int16_t& x, int16_t& y);
+// Ink becomes paper; paper and any other colour become ink.
+void FlipToInk(int x, int y);
+// Paper becomes ink; ink and any other colour become paper.
+void FlipToPaper(int x, int y);

@@ -1,0 +1,15 @@
+// Marks over the world map: the station's dotted cross with the station
+// line, the target X with its readout, and the removal of the great-circle
+// path. Each is drawn with the map's pixel flips, so drawing it again at the
+// same place takes it away.
+#pragma once
+
+// The station cross (once) and the station line.
+void DrawStationMark();
+// Draws the target X where it is absent, removes it where it stands, and
+// writes the target readout.
+void ToggleTargetMark();
+// Flips the recorded great-circle path back and clears readout rows 18-21.
+void EraseMapPath();
+// Writes a text in a character cell over the map.
+void WriteMapText(int column, int row, const char* text);

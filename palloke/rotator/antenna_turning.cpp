@@ -1,0 +1,99 @@
+// Antenna turning: bearing to card value, the transfer, and the waiting
+// display in row 25 until the card reports arrival or the wait runs out.
+#include "palloke/rotator/antenna_turning.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/cp437.h"
+#include "common/number_rules.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/rotator_card.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr int kMessageRow = 25;
+constexpr int kMessageColumn = 14;
+constexpr int kBlinkColumn = 50;  // where "odota" stands in the waiting text
+constexpr long kDefaultTimeoutMs = 120000;
+// Each pass of the waiting display shows "odota" for this long, then blanks
+// it for as long: it blinks, and the card is asked a few times a second.
+constexpr int kBlinkHalfMs = 200;
+
+void WriteRow25(int column, const std::string& text) {
+  GotoXY(column, kMessageRow);
+  WritePrompt(text);
+}
+
+}  // namespace
+
+long RotatorTimeoutMs() {
+  const char* setting = std::getenv("PALLOKE_ROTATOR_TIMEOUT");
+  if (!setting || !*setting) return kDefaultTimeoutMs;
+  char* end = nullptr;
+  const double seconds = std::strtod(setting, &end);
+  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return kDefaultTimeoutMs;
+  return static_cast<long>(seconds * 1000);
+}
+
+void CheckRotatorMode() {
+  if (RotatorInAutoMode()) {
+    if (State.RotatorMode.Equals("manual")) WriteRow25(kMessageColumn, std::string(46, ' '));
+    State.RotatorMode.Assign("auto");
+  } else {
+    WriteRow25(kMessageColumn, Cp437("Antennin suunta ei ole automaattiohjauksella  "));
+    State.RotatorMode.Assign("manual");
+  }
+}
+
+double CardValueForBearing(double bearingDeg) {
+  const RotatorCalibrationRecord& cal = State.RotatorCalibration;
+  double offsetDeg = bearingDeg - cal.CalStartBearing;
+  if (offsetDeg < 0) offsetDeg += 360;
+  if (offsetDeg > 360) offsetDeg -= 360;
+  double value = cal.CalValuePerDegree * offsetDeg + cal.CalStartValue;
+  const double range = cal.CalEndValue - cal.CalStartValue;
+  if (value > cal.CalEndValue) value -= range;
+  if (value < cal.CalStartValue) value += range;
+  if (value >= cal.CalEndValue - cal.CalEndMargin) value = cal.CalEndValue - cal.CalEndMargin;
+  if (value <= cal.CalStartValue + cal.CalEndMargin) value = cal.CalStartValue + cal.CalEndMargin;
+  return value;
+}
+
+void TurnAntenna() {
+  SelectRotatorChannel(State.RotatorChannel);
+  if (!RotatorReady()) return;
+  if (State.RotatorCheckPending) {
+    SweepRotator();
+    return;
+  }
+  CheckRotatorMode();
+  if (!State.RotatorMode.Equals("auto")) return;
+
+  // The card takes the low 8 bits; a value outside 16 bits is out of any
+  // card's range, so it is clamped before the cut rather than overflowing.
+  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorBearing))));
+  SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
+
+  const std::string waiting = Cp437("Antennin ohjaus: Suunta muuttuu ... odota    ");
+  const std::string blanks(8, ' ');
+  const long timeoutMs = RotatorTimeoutMs();
+  const uint64_t startMs = ClockMs();
+  bool timedOut = false;
+  for (;;) {
+    WriteRow25(kMessageColumn, waiting);
+    Delay(kBlinkHalfMs);
+    WriteRow25(kBlinkColumn, blanks);
+    Delay(kBlinkHalfMs);
+    const bool onTarget = RotatorOnTarget();
+    timedOut = ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    if (onTarget || timedOut) break;
+  }
+  GotoXY(kMessageColumn, kMessageRow);
+  ConWrite("\x07");
+  WritePrompt(timedOut ? Cp437("Time out -- Suuntaohjaus ei toimi !           ")
+                       : Cp437("Antennin ohjaus: Suuntaohjaus valmis          "));
+}

@@ -1,0 +1,78 @@
+// The rotator card's registers as the program drives them.
+//
+//   register (port field)        bit  dir    meaning
+//   data    (RotatorDataPort)    0-7  write  direction value to turn to
+//   status  (RotatorStatusPort)   7   read   1: card ready (BUSY, pin 11, inverted by the port)
+//   status                        4   read   1: antenna at the value last sent (SELECT, pin 13)
+//   status                        3   read   0: automatic control, 1: manual (ERROR, pin 15)
+//   control (RotatorControlPort)  3   write  channel select (SELECT IN, pin 17, inverted)
+//   control                       0   write  strobe after each data byte (STROBE, pin 1, inverted)
+//
+// Control changes are read-modify-write: the other bits are written back as
+// they were read. Each status test reads the register once.
+#include "palloke/rotator/rotator_card.h"
+
+#include <cstdio>
+
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr uint8_t kStatusReady = 0x80;
+constexpr uint8_t kStatusOnTarget = 0x10;
+constexpr uint8_t kStatusManual = 0x08;
+constexpr uint8_t kControlChannel = 0x08;
+constexpr uint8_t kControlStrobe = 0x01;
+
+uint8_t ReadStatus() { return PortRead(static_cast<uint16_t>(State.RotatorStatusPort)); }
+uint8_t ReadControl() { return PortRead(static_cast<uint16_t>(State.RotatorControlPort)); }
+void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.RotatorControlPort), value); }
+
+}  // namespace
+
+void LoadRotatorCalibration() {
+  ClrScr();
+  uint8_t record[kCalibrationRecordSize];
+  size_t got = 0;
+  if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
+    got = std::fread(record, 1, sizeof record, file);
+    std::fclose(file);
+  }
+  if (got < sizeof record) {
+    State.MissingFileName.Assign("ANTACTRL.DTA");
+    State.MissingFileAdvice.Assign("ROTKAL.COM ja lue ROTOHJE.DOC");
+    MissingFileExit();
+  }
+  State.RotatorCalibration = DecodeCalibrationRecord(record);
+}
+
+void SelectRotatorChannel(int16_t channel) {
+  const uint8_t control = ReadControl();
+  WriteControl(static_cast<uint8_t>(channel == 1 ? control & ~kControlChannel : control | kControlChannel));
+}
+
+void SendRotatorValue(int16_t channel, int16_t value) {
+  SelectRotatorChannel(channel);
+  PortWrite(static_cast<uint16_t>(State.RotatorDataPort), static_cast<uint8_t>(value & 0xFF));
+  const uint8_t control = ReadControl();
+  WriteControl(static_cast<uint8_t>(control | kControlStrobe));
+  WriteControl(static_cast<uint8_t>(control & ~kControlStrobe));
+}
+
+bool RotatorReady() { return (ReadStatus() & kStatusReady) != 0; }
+bool RotatorInAutoMode() { return (ReadStatus() & kStatusManual) == 0; }
+bool RotatorOnTarget() { return (ReadStatus() & kStatusOnTarget) != 0; }
+
+void SweepRotator() {
+  if (!RotatorInAutoMode()) return;
+  for (int16_t value = 0; value <= 255; ++value) {
+    SendRotatorValue(State.RotatorChannel, value);
+    if (RotatorOnTarget()) {
+      State.RotatorMode.Assign("auto");
+      State.RotatorCheckPending = false;
+      return;
+    }
+  }
+}

@@ -1,0 +1,123 @@
+// The rotator set-up dialog on the text screen.
+#include "palloke/rotator/rotator_setup.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/antenna_turning.h"
+#include "palloke/rotator/rotator_card.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+// Where a port backend's own complaint (device missing, daemon silent) is
+// shown, below the dialog's lines.
+constexpr int kPortMessageRow = 22;
+
+void WaitForAnyKeyAt79Row24() {
+  GotoXY(79, 24);
+  ReadUpperKey();
+}
+
+void ChoosePort() {
+  GotoXY(5, 10);
+  ClrEol();
+  TextColor(10);
+  ConWriteLn(Cp437("Antennien ohjauskortit  voidaan kytkeä joko rinnakkaisliitäntään Lpt1"));
+  ConWriteLn(Cp437("    tai Lpt2. Valitse liitäntä."));
+  TextColor(14);
+  do {
+    GotoXY(5, 13);
+    ClrEol();
+    ConWrite(Cp437("Rinnakkaisliitäntä Lpt1 <1> tai Lpt2 <2> ? "));
+    State.LptChoice = ReadReal();
+  } while (State.LptChoice != 1 && State.LptChoice != 2);
+
+  ClrScr();
+  GotoXY(28, 10);
+  TextColor(10);
+  ConWrite(Cp437("Rinnakkaisliitäntä Lpt"));
+  ConWriteReal(State.LptChoice, 1, 0);
+  ConWriteLn();
+  ConWriteLn();
+  ConWriteLn(Cp437("         Antennin suuntaus toimii, kun suunnanohjauskortti on kytketty"));
+  ConWriteLn(Cp437("                             automaattiohjaukselle"));
+
+  const bool first = State.LptChoice == 1;
+  State.RotatorDataPort = first ? 888 : 632;
+  State.RotatorStatusPort = first ? 889 : 633;
+  State.RotatorControlPort = first ? 890 : 634;
+}
+
+void ShowPortMessage() {
+  const std::string message = PortMessage(State.LptChoice == 1 ? 1 : 2);
+  if (message.empty()) return;
+  GotoXY(1, kPortMessageRow);
+  ClrEol();
+  TextColor(12);
+  ConWrite(message.substr(0, 79));
+}
+
+// One card check; true when the card answered in automatic mode.
+bool CheckCard() {
+  State.RotatorEnabled = true;
+  State.RotatorCheckPending = true;
+  State.RotatorMode.Clear();
+  GotoXY(8, 15);
+  ClrEol();
+  TextColor(11);
+  ConWriteLn(Cp437("Jos käytät antennin ohjausta, kytke se NYT automaattiohjaukselle !"));
+  GotoXY(20, 17);
+  ClrEol();
+  TextColor(14);
+  ConWrite(Cp437("  Kun valmista, paina jotain näppäintä"));
+  WaitForAnyKeyAt79Row24();
+  GotoXY(20, 17);
+  ClrEol();
+  ConWriteLn(Cp437("Antennin ohjaustila tarkistetaan.  QRX..."));
+  TurnAntenna();
+  GotoXY(20, 17);
+  ClrEol();
+  if (State.RotatorMode.Equals("auto")) {
+    ConWriteLn(Cp437(" Automaattinen suunnan ohjaus on käytössä"));
+    WaitForAnyKeyAt79Row24();
+    return true;
+  }
+  ConWriteLn(Cp437(" Automaattinen suunnan ohjaus EI käytössä"));
+  State.RotatorEnabled = false;
+  return false;
+}
+
+}  // namespace
+
+void SetUpRotator() {
+  ClrScr();
+  State.RotatorEnabled = AskYesNo([] {
+    GotoXY(25, 10);
+    ClrEol();
+    ConWrite(Cp437("Antennien ohjaus  k/e ? "));
+  });
+  ClrScr();
+  if (!State.RotatorEnabled) return;
+
+  LoadRotatorCalibration();
+  ChoosePort();
+  TextColor(14);
+  ShowPortMessage();
+  TextColor(14);
+  while (!CheckCard()) {
+    const bool again = AskYesNo([] {
+      GotoXY(31, 19);
+      ClrEol();
+      TextColor(11);
+      ConWrite(Cp437("Uusi yritys k/e ? "));
+    });
+    GotoXY(31, 19);
+    ClrEol();
+    TextColor(14);
+    if (!again) break;
+  }
+  ClrScr();
+}

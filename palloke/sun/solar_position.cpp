@@ -1,0 +1,91 @@
+#include "palloke/sun/solar_position.h"
+
+#include <cmath>
+
+#include "common/number_rules.h"
+#include "palloke/program_state.h"
+#include "palloke/sun/calendar.h"
+
+namespace {
+// The model's own value of pi.
+constexpr double kPi = 3.14159265359;
+
+// Quadrant-correct angle of a point whose tangent is num/den: the
+// arctangent, plus pi when den < 0 (den = 0 gives +-pi/2).
+double ArcTanWithQuadrant(double num, double den) {
+  double angle;
+  if (den == 0) angle = num >= 0 ? State.HalfPi : -State.HalfPi;
+  else angle = std::atan(num / den);
+  return den < 0 ? angle + kPi : angle;
+}
+
+// Brings an angle into -pi..pi by whole turns. The model's mean longitude
+// is not reduced, so the turns are removed at once and the loops only mend
+// the edges.
+double ReduceToHalfTurn(double angle) {
+  if (angle < -kPi || angle > kPi) angle -= std::floor((angle + kPi) / State.TwoPi) * State.TwoPi;
+  while (angle < -kPi) angle += State.TwoPi;
+  while (angle > kPi) angle -= State.TwoPi;
+  return angle;
+}
+}  // namespace
+
+void ComputeSolarPosition() {
+  const double y = State.CalcYear, d = State.CalcDay;
+  const double m = State.CalcMonth, h = State.UtHour, mi = State.UtMinute;
+  // Day count with a quarter-day shift per year of the four-year cycle.
+  double q = FracPart(y / 4);
+  if (m > 2) q += 3;
+  else if (q + 1 == 1) q = 2;
+  else q += 1;
+  const double monthTerm = IntPart(m * 30.56 + 0.001);
+  const double n = monthTerm + d - q;
+  const double t = n / 365.25 + y - 7;
+  const double b = (n + (std::sin(kPi * t / 9) * 4 + 50941 + 7 * t) / 896) * 360;
+  const double meanLonDeg = ((mi / 60 + h) * 15 + b) / 365.25;
+  const double anomaly = ((118.1 + meanLonDeg) - 20 * t / 968) / State.DegreesPerRadian;
+  State.SunLambda = (((std::cos(anomaly) * 0.2 - 9.58) * 0.2) * std::sin(anomaly) + meanLonDeg) / State.DegreesPerRadian;
+  State.SunEpsilon = (((20 * t / 427) - std::cos(kPi * t / 9)) - 8531.5) / 360 / State.DegreesPerRadian;
+  const double raY = -std::sin(State.SunLambda) * std::cos(-State.SunEpsilon);
+  const double raX = -std::cos(State.SunLambda);
+  const double rightAscension = ArcTanWithQuadrant(raY, raX);
+  State.SubsolarLonRad =
+      ReduceToHalfTurn(rightAscension - ((mi / 60 + h) * 15 + meanLonDeg) / State.DegreesPerRadian);
+  double diff = State.SubsolarLonRad - State.TargetLonRad;
+  if (diff < -kPi) diff += State.TwoPi;
+  else if (diff > kPi) diff -= State.TwoPi;
+  State.SunLonDiffRad = diff;
+  State.SunPositionDayCount = State.DayCount;
+}
+
+void ComputeSunDeclination() {
+  State.SunSinDec = std::sin(State.SunEpsilon) * std::sin(State.SunLambda);
+  State.SunCosDec = std::sqrt(1.0000001 - State.SunSinDec * State.SunSinDec);
+  State.SunDeclinationRad = std::atan(State.SunSinDec / State.SunCosDec);
+}
+
+void ComputeSunElevationAzimuth() {
+  const double cz = State.TargetSinLat * State.SunSinDec +
+                    State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad);
+  double zenith = 0, azimuth = 0;
+  if (1 - cz * cz > 0) {
+    const double sz = std::sqrt(1 - cz * cz);
+    const double ca = ((State.SunSinDec - State.TargetSinLat * cz) / sz) / State.TargetCosLat;
+    if (1 - ca * ca > 0) {
+      azimuth = ca == 0 ? State.HalfPi : ArcTanWithQuadrant(std::sqrt(1 - ca * ca), ca);
+      if (State.SunLonDiffRad < 0) azimuth = State.TwoPi - azimuth;  // past the meridian
+    } else {
+      azimuth = State.SunDeclinationRad > State.TargetLatRad ? 0 : kPi;  // on the meridian
+    }
+    zenith = ArcTanWithQuadrant(sz, cz);
+  }
+  if (!State.RealTimeMode) {
+    FormatHhmm();
+    FormatDateTexts();
+  }
+  if (State.RealTimeMode || State.SteppedMode) {
+    State.SunAzimuthDeg = State.DegreesPerRadian * azimuth;
+    State.SunElevationDeg = (State.HalfPi - zenith) * State.DegreesPerRadian;
+    if (State.SunAzimuthDeg + 0.5 >= 360) State.SunAzimuthDeg -= 360;
+  }
+}

@@ -1,0 +1,12 @@
+// Where the sun is at one UT instant (calendar date, UtHour, UtMinute):
+// the compact solar model of the program, the sub-solar point, and the
+// sun's elevation and azimuth at the target. Point sun, geometric horizon.
+#pragma once
+
+// SunLambda, SunEpsilon, SubsolarLonRad, SunLonDiffRad, SunPositionDayCount.
+void ComputeSolarPosition();
+// SunSinDec, SunCosDec, SunDeclinationRad from SunLambda and SunEpsilon.
+void ComputeSunDeclination();
+// SunElevationDeg and SunAzimuthDeg at the target (in the real-time and
+// stepped modes); outside the real-time mode also the time and date texts.
+void ComputeSunElevationAzimuth();

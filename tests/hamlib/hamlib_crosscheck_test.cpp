@@ -1,0 +1,100 @@
+// Locators, bearings and distances against Hamlib's locator and qrb
+// functions, an independent implementation on a sphere of 111.2 km a
+// degree (ours has 1/0.009 = 111.1 km a degree, 40 000 km round) that
+// rounds its azimuths to whole degrees.
+#include <gtest/gtest.h>
+#include <hamlib/rig.h>
+#include <hamlib/rotator.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/bearing.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/startup.h"
+
+namespace {
+constexpr double kHamlibKmPerDegree = 111.2;
+constexpr double kOurKmPerDegree = 1 / 0.009;
+
+// Whether a coordinate lies on the edge of a subsquare, where either
+// locator may be taken.
+bool OnSubsquareEdge(double value, double subsquaresPerDegree) {
+  return std::fabs(std::remainder(value * subsquaresPerDegree, 1.0)) < 1e-6;
+}
+
+class Hamlib : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig_set_debug(RIG_DEBUG_NONE);
+    SetConstants();
+  }
+};
+
+double AngleApart(double a, double b) {
+  double d = std::fabs(a - b);
+  while (d > 360) d -= 360;
+  return d > 180 ? 360 - d : d;
+}
+}  // namespace
+
+TEST_F(Hamlib, LocatorsOfAGridOfPositions) {
+  int compared = 0;
+  for (double lat = -89.9; lat < 90; lat += 0.73) {
+    for (double lon = -179.9; lon < 180; lon += 1.37) {
+      if (OnSubsquareEdge(lat, 24) || OnSubsquareEdge(lon, 12)) continue;
+      State.LocatorLat = lat;
+      State.LocatorLon = lon;
+      PositionToLocator();
+      char theirs[16] = {};
+      ASSERT_EQ(RIG_OK, longlat2locator(lon, lat, theirs, 3));
+      ASSERT_EQ(std::string(theirs), std::string(State.LocatorText.c_str())) << lat << " " << lon;
+      double theirLon = 0, theirLat = 0;
+      ASSERT_EQ(RIG_OK, locator2longlat(&theirLon, &theirLat, State.LocatorText.c_str()));
+      LocatorToPosition(State.LocatorText.c_str());
+      EXPECT_NEAR(theirLat, State.LocatorLat, 1e-9) << State.LocatorText.c_str();
+      EXPECT_NEAR(theirLon, State.LocatorLon, 1e-9) << State.LocatorText.c_str();
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 55000);
+}
+
+TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
+  std::mt19937 random(20261222);
+  std::uniform_real_distribution<double> latitudes(-89.5, 89.5), longitudes(-180, 180);
+  int compared = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const double lat1 = latitudes(random), lon1 = longitudes(random);
+    const double lat2 = latitudes(random), lon2 = longitudes(random);
+    SetStationPosition(lat1, lon1);
+    SetTargetPosition(lat2, lon2);
+    ComputeBearingAndDistance();
+    ASSERT_FALSE(State.SamePlaceFlag || State.AntipodeFlag);
+    double distance = 0, azimuth = 0;
+    ASSERT_EQ(RIG_OK, qrb(lon1, lat1, lon2, lat2, &distance, &azimuth));
+    // Short and near-antipodal pairs meet the clamping of the arc functions.
+    if (State.DistanceKm < 20 || State.DistanceKm > 19980) continue;
+    EXPECT_NEAR(distance, State.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.01)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    EXPECT_LE(AngleApart(azimuth, State.BearingDeg), 0.5 + 1e-6)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    ++compared;
+  }
+  EXPECT_GT(compared, 19000);
+}
+
+TEST_F(Hamlib, HelsinkiNewYork) {
+  SetStationPosition(60.17, 24.94);
+  SetTargetPosition(40.71, -74.01);
+  ComputeBearingAndDistance();
+  double distance = 0, azimuth = 0;
+  ASSERT_EQ(RIG_OK, qrb(24.94, 60.17, -74.01, 40.71, &distance, &azimuth));
+  EXPECT_EQ(6619, std::lround(distance));
+  EXPECT_EQ(6614, std::lround(State.DistanceKm));
+  EXPECT_EQ(300, std::lround(azimuth));
+  EXPECT_NEAR(299.7, State.BearingDeg, 0.05);
+}

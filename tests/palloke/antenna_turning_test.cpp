@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "palloke/program_state.h"
+#include "palloke/rotator/antenna_turning.h"
+#include "palloke/rotator/rotator_card.h"
+#include "platform/pc.h"
+#include "tests/palloke/rotator_test_support.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+const std::string kDots(79, '.');
+const char* const kManual = "Antennin suunta ei ole automaattiohjauksella  ";
+const char* const kDone = "Antennin ohjaus: Suuntaohjaus valmis          ";
+const char* const kTimeOut = "Time out -- Suuntaohjaus ei toimi !           ";
+
+// A confirmed card in automatic mode, the calibration of the examples, and
+// row 25 filled with dots so that every write to it shows.
+void ReadyToTurn(const std::string& card, double bearingDeg) {
+  ResetHeadlessPc();
+  State = ProgramState{};
+  State.RotatorCalibration = ExampleCalibration();
+  State.RotatorMode.Assign("auto");
+  State.RotatorBearing = bearingDeg;
+  InstallRecordedCard(card);
+  GotoXY(1, 25);
+  ConWrite(kDots);
+}
+
+// Row 25 with `text` at column 14 over the dots.
+std::string Row25With(const std::string& text) {
+  return kDots.substr(0, 13) + text + kDots.substr(13 + text.size()) + " ";
+}
+
+}  // namespace
+
+TEST(CardValueForBearing, OffsetWrapAndMarginsInTheirOrder) {
+  struct Case { double startBearing, perDegree, startValue, endValue, margin, bearing, value; };
+  const Case cases[] = {
+      {0, 0.5, 20, 200, 5, 90, 65},
+      {0, 0.5, 20, 200, 5, 0, 25},      // 20, raised by the margin
+      {0, 0.5, 20, 200, 5, 359, 195},   // 199.5, lowered by the margin
+      {0, 0.5, 20, 200, 5, 180, 110},
+      {100, 0.5, 20, 200, 5, 50, 175},  // -50 + 360 = 310 degrees
+      {100, 0.5, 20, 200, 5, 460, 195}, // offset exactly 360 stays 360: 200, then the margin
+      {100, 0.5, 20, 200, 5, 470, 25},  // offset 370 - 360 = 10: 25
+      {0, 1, 20, 200, 5, 250, 90},      // 270 lowered by one range (180)
+      {0, 1, 20, 200, 5, 358, 195},     // 378 - 180 = 198, then the margin
+      {0, 1, 20, 200, 5, 175, 195},     // exactly at end - margin
+      {0, 1, 20, 200, 5, 181, 25},      // 201 - 180 = 21, raised by the margin
+      {0, -0.5, 20, 200, 5, 90, 155},   // -25 raised by one range
+      {0, 255.0 / 360, 0, 255, 2, 90, 63.75},
+  };
+  for (const auto& c : cases) {
+    State = ProgramState{};
+    State.RotatorCalibration.CalStartBearing = c.startBearing;
+    State.RotatorCalibration.CalValuePerDegree = c.perDegree;
+    State.RotatorCalibration.CalStartValue = c.startValue;
+    State.RotatorCalibration.CalEndValue = c.endValue;
+    State.RotatorCalibration.CalEndMargin = c.margin;
+    EXPECT_DOUBLE_EQ(c.value, CardValueForBearing(c.bearing)) << c.startBearing << " " << c.bearing;
+  }
+}
+
+TEST(TurnAntenna, TurnsAndReportsArrival) {
+  ReadyToTurn("sim:speed=10,start=25", 90);
+  TurnAntenna();
+  EXPECT_EQ(std::vector<int>{65}, RecordedDataWrites());
+  EXPECT_EQ(Row25With(kDone), RowText(25));
+  EXPECT_EQ(1, BellCount());
+  // 40 units at 10 a second; the display asks the card a few times a second.
+  EXPECT_GE(VirtualMs(), 4000u);
+  EXPECT_LE(VirtualMs() - 4000, 400u);
+  // While it turned, the waiting text stood at column 14 with "odota"
+  // blanked again at every pass.
+  bool sawWaiting = false;
+  for (const auto& screen : ScreensAtStatusReads())
+    if (screen.Rows[24].substr(13, 45) == "Antennin ohjaus: Suunta muuttuu ... " + std::string(9, ' ')) sawWaiting = true;
+  EXPECT_TRUE(sawWaiting);
+}
+
+TEST(TurnAntenna, ArrivalInTheFirstPassStillRingsAndReports) {
+  ReadyToTurn("sim:speed=0,start=65", 90);
+  const unsigned long long start = VirtualMs();
+  TurnAntenna();
+  EXPECT_EQ(Row25With(kDone), RowText(25));
+  EXPECT_EQ(1, BellCount());
+  EXPECT_LE(VirtualMs() - start, 400u);
+}
+
+TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
+  struct Case { const char* setting; unsigned long long ms; };
+  const Case cases[] = {{nullptr, 120000}, {"5", 5000}, {"0.5", 500}, {"junk", 120000}, {"-3", 120000}};
+  for (const auto& c : cases) {
+    if (c.setting) setenv("PALLOKE_ROTATOR_TIMEOUT", c.setting, 1);
+    else unsetenv("PALLOKE_ROTATOR_TIMEOUT");
+    ReadyToTurn("sim:speed=0,start=100", 90);  // the antenna is stuck
+    const unsigned long long start = VirtualMs();
+    TurnAntenna();
+    const unsigned long long waited = VirtualMs() - start;
+    EXPECT_EQ(Row25With(kTimeOut), RowText(25)) << (c.setting ? c.setting : "default");
+    EXPECT_EQ(1, BellCount());
+    EXPECT_GE(waited, c.ms);
+    EXPECT_LE(waited, c.ms + 400);
+  }
+  unsetenv("PALLOKE_ROTATOR_TIMEOUT");
+}
+
+TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
+  ReadyToTurn("sim:manual", 90);
+  TurnAntenna();
+  EXPECT_EQ(Row25With(kManual), RowText(25));
+  EXPECT_TRUE(State.RotatorMode.Equals("manual"));
+  EXPECT_TRUE(RecordedDataWrites().empty());
+  EXPECT_EQ(0, BellCount());
+
+  // Back on automatic: the message goes, then the turn follows.
+  InstallRecordedCard("sim:start=65");
+  CheckRotatorMode();
+  EXPECT_EQ(Row25With(std::string(46, ' ')), RowText(25));
+  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  TurnAntenna();
+  EXPECT_EQ(Row25With(kDone), RowText(25));
+}
+
+TEST(CheckRotatorMode, AutomaticWritesNothingUnlessManualWasShown) {
+  ReadyToTurn("sim", 0);
+  State.RotatorMode.Clear();
+  CheckRotatorMode();
+  EXPECT_EQ(kDots + " ", RowText(25));
+  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+}
+
+TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
+  ReadyToTurn("sim:notready", 90);
+  TurnAntenna();
+  EXPECT_EQ(kDots + " ", RowText(25));
+  EXPECT_TRUE(RecordedDataWrites().empty());
+  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+
+  // The card check: the sweep instead of a turn, and no message.
+  ReadyToTurn("sim:start=30", 90);
+  State.RotatorMode.Clear();
+  State.RotatorCheckPending = true;
+  TurnAntenna();
+  EXPECT_EQ(31u, RecordedDataWrites().size());
+  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_FALSE(State.RotatorCheckPending);
+  EXPECT_EQ(kDots + " ", RowText(25));
+  EXPECT_EQ(0, BellCount());
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/bearing.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/startup.h"
+
+namespace {
+class Geodesy : public ::testing::Test {
+ protected:
+  void SetUp() override { SetConstants(); }
+};
+
+std::string Line() { return State.ResultLine.c_str(); }
+}  // namespace
+
+TEST_F(Geodesy, ParseDegMinSecTable) {
+  struct Case { double typed, degrees; };
+  const Case cases[] = {
+      {60.3015, 60.5041666667}, {-0.3, -0.5}, {24.5959, 24.9997222222}, {10.5, 10.8333333333},
+      {10.75, 11.25},  // minutes beyond 59 add as they stand
+      {0, 0},          {-12.05, -12.0833333333}, {179.5959, 179.9997222222},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.degrees, ParseDegMinSec(c.typed), 1e-9) << c.typed;
+}
+
+TEST_F(Geodesy, FormatDegMinSecTable) {
+  struct Case { double degrees; const char* text; };
+  const Case cases[] = {
+      {60.5, "  60  30' 00\""},        {-12.0833333, " -12  04' 59\""},  // seconds truncated
+      {-0.5, "-  0  30' 00\""},        {59.99999999, "  60  00' 00\""},  // seconds carry to degrees
+      {-59.99999999, " -60  00' 00\""}, {60.504166667, "  60  30' 15\""},
+      {0, "   0  00' 00\""},           {-179.75, "-179  45' 00\""},
+  };
+  for (const auto& c : cases) {
+    const ShortString<13> text = FormatDegMinSec(c.degrees);
+    EXPECT_EQ(13, text.Length) << c.degrees;
+    EXPECT_EQ(c.text, std::string(text.c_str())) << c.degrees;
+  }
+}
+
+TEST_F(Geodesy, NormalizeLongitudeWrapsOnce) {
+  struct Case { double in, out; };
+  const Case cases[] = {{180, 180}, {-180, -180}, {181, -179}, {190, -170},
+                        {600, 240}, {-540, -180}, {-181, 179}, {24.94, 24.94}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.out, NormalizeLongitude(c.in)) << c.in;
+}
+
+TEST_F(Geodesy, PositionsCarryRadiansSineAndCosine) {
+  SetTargetPosition(95, -74.01);  // no range check
+  EXPECT_EQ(95, State.TargetLat);
+  EXPECT_EQ(-74.01, State.TargetLon);
+  EXPECT_NEAR(-74.01 * M_PI / 180, State.TargetLonRad, 1e-12);
+  EXPECT_NEAR(std::sin(95 * M_PI / 180), State.TargetSinLat, 1e-12);
+  EXPECT_NEAR(std::cos(95 * M_PI / 180), State.TargetCosLat, 1e-12);
+  SetStationPosition(60.17, 24.94);
+  EXPECT_NEAR(60.17 * M_PI / 180, State.StationLatRad, 1e-12);
+  EXPECT_NEAR(std::cos(60.17 * M_PI / 180), State.StationCosLat, 1e-12);
+}
+
+TEST_F(Geodesy, LocatorToPositionGivesTheSubsquareCentre) {
+  struct Case { const char* locator; double lat, lon; };
+  const Case cases[] = {{"KP20LE", 60.1875, 24.9583333333},
+                        {"JJ00AA", 0.0208333333, 0.0416666667},
+                        {"ZZ99XX", 169.9791666667, 339.9583333333},
+                        {"AA00AA", -89.9791666667, -179.9583333333}};
+  for (const auto& c : cases) {
+    LocatorToPosition(c.locator);
+    EXPECT_NEAR(c.lat, State.LocatorLat, 1e-9) << c.locator;
+    EXPECT_NEAR(c.lon, State.LocatorLon, 1e-9) << c.locator;
+  }
+}
+
+TEST_F(Geodesy, PositionToLocatorTable) {
+  struct Case { double lat, lon; const char* locator; };
+  const Case cases[] = {{60.1875, 24.9583333333, "KP20LE"}, {40.71, -74.01, "FN20XR"},
+                        {90, 180, "SS00AA"},                 {-90, -180, "AA00AA"},
+                        {60.17, 24.94, "KP20LE"},            {-33.87, 151.21, "QF56OD"},
+                        {0, 190, "AJ50AA"}};  // longitude wrapped once
+  for (const auto& c : cases) {
+    State.LocatorLat = c.lat;
+    State.LocatorLon = c.lon;
+    PositionToLocator();
+    EXPECT_EQ(c.locator, std::string(State.LocatorText.c_str())) << c.lat << " " << c.lon;
+  }
+}
+
+TEST_F(Geodesy, LocatorValidationAcceptsTheWholeAlphabet) {
+  EXPECT_TRUE(LocatorIsValid("KP20LE"));
+  EXPECT_TRUE(LocatorIsValid("ZZ99XX"));
+  EXPECT_FALSE(LocatorIsValid("KP20L5"));
+  EXPECT_FALSE(LocatorIsValid("K220LE"));
+  EXPECT_FALSE(LocatorIsValid("KPA0LE"));
+  EXPECT_FALSE(LocatorIsValid("kp20le"));  // keys are upper-cased before the test
+}
+
+TEST_F(Geodesy, ClampedArcFunctions) {
+  EXPECT_NEAR(0.0014142, ArcCosClamped(1), 1e-7);
+  EXPECT_NEAR(0.0014142, ArcCosClamped(7), 1e-7);
+  EXPECT_NEAR(M_PI - 0.0014142, ArcCosClamped(-1), 1e-7);
+  EXPECT_NEAR(M_PI / 2 - 0.0014142, ArcSinClamped(1), 1e-7);
+  EXPECT_NEAR(-(M_PI / 2 - 0.0014142), ArcSinClamped(-3), 1e-7);
+  EXPECT_NEAR(std::asin(0.3), ArcSinClamped(0.3), 1e-12);
+  EXPECT_NEAR(std::acos(-0.6), ArcCosClamped(-0.6), 1e-12);
+}
+
+TEST_F(Geodesy, ResultLines) {
+  struct Case { double stationLat, stationLon, targetLat, targetLon; const char* line; bool same, antipode; };
+  const Case cases[] = {
+      {60.17, 24.94, 40.71, -74.01, "Suunta kohteeseen 299.7 etaisyys  6614 km  locator: FN20XR", false, false},
+      {60, 25, 60, 25.0005, "Kohde on sama kuin asemapaikka  locator: KP20MA", true, false},
+      {60, 25, -60, -155, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: BD20MA", false, true},
+      {60, 25, 50, 25.0005, "Suunta kohteeseen 180.0 etaisyys  1111 km  locator: KO20MA", false, false},
+      {50, 25, 60, 25, "Suunta kohteeseen   0.0 etaisyys  1111 km  locator: KP20MA", false, false},
+      {60, 25, 60, 15, "Suunta kohteeseen 274.3 etaisyys   555 km  locator: JP70MA", false, false},
+      // The pole seen a little to the west: north, written as 360.0.
+      {60, 25, 90, 0, "Suunta kohteeseen 360.0 etaisyys  3333 km  locator: JS00AA", false, false},
+      // Equal positions given as 180 and -180, and a pair whose cosine
+      // rounds to -1: the special lines, never a number that is not one.
+      {10, 180, 10, -180, "Kohde on sama kuin asemapaikka  locator: AK00AA", true, false},
+      {0, 0, 0, 180.0000000001, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: AJ00AA", false, true},
+  };
+  for (const auto& c : cases) {
+    SetStationPosition(c.stationLat, c.stationLon);
+    SetTargetPosition(c.targetLat, c.targetLon);
+    ComputeBearingAndDistance();
+    EXPECT_EQ(c.line, Line()) << c.targetLat << " " << c.targetLon;
+    EXPECT_EQ(c.same, State.SamePlaceFlag) << c.targetLat << " " << c.targetLon;
+    EXPECT_EQ(c.antipode, State.AntipodeFlag) << c.targetLat << " " << c.targetLon;
+  }
+}
+
+TEST_F(Geodesy, NearAntipodeGoesThroughTheGeneralFormula) {
+  SetStationPosition(60, 25);
+  SetTargetPosition(-60, -155.0001);
+  ComputeBearingAndDistance();
+  EXPECT_FALSE(State.AntipodeFlag);
+  EXPECT_EQ(0, Line().rfind("Suunta kohteeseen ", 0)) << Line();
+  EXPECT_NEAR(20000, State.DistanceKm, 1);
+  EXPECT_EQ(State.BearingDeg, State.RotatorBearing);
+}
+
+TEST_F(Geodesy, InvalidTargetKeepsBearingAndLocator) {
+  SetStationPosition(60.17, 24.94);
+  SetTargetPosition(40.71, -74.01);
+  ComputeBearingAndDistance();
+  const double bearing = State.BearingDeg;
+  SetTargetPosition(90.0001, 10);
+  ComputeBearingAndDistance();
+  EXPECT_EQ("  Suunta ja etaisyys eivat ole maarattavissa.", Line());
+  EXPECT_EQ(bearing, State.RotatorBearing);
+  EXPECT_EQ("FN20XR", std::string(State.LocatorText.c_str()));
+  EXPECT_FALSE(State.SamePlaceFlag || State.AntipodeFlag);
+  // A locator beyond the standard letters: its latitude is beyond 90.
+  LocatorToPosition("ZZ99XX");
+  SetTargetPosition(State.LocatorLat, NormalizeLongitude(State.LocatorLon));
+  EXPECT_NEAR(-20.0416666667, State.TargetLon, 1e-9);
+  ComputeBearingAndDistance();
+  EXPECT_EQ("  Suunta ja etaisyys eivat ole maarattavissa.", Line());
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "palloke/map/map_drawing.h"
+#include "palloke/map/map_record.h"
+#include "palloke/program_state.h"
+#include "platform/png_writer.h"
+#include "platform/screen_render.h"
+#include "tests/palloke/map_test_support.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+// Runs that cross the equator and the zero meridian, one reversed, one at
+// the bottom row; the record after the end record must not be drawn.
+const std::vector<FixtureRun> kFixtureRuns = {
+    {50, 100, 200}, {60, 260, 240}, {100, 300, 340}, {176, 400, 420}, {0, 0, 0}, {70, 100, 200}};
+
+int Pixel(int x, int y) { return GetPixel(x, y); }
+
+}  // namespace
+
+TEST(MapRecord, DecodesLittleEndianSignedFields) {
+  const uint8_t bytes[kMapRecordBytes] = {0x34, 0x12, 24, 0, 0xFE, 0xFF, 0x60, 0x02};
+  const MapRecord record = DecodeMapRecord(bytes);
+  EXPECT_EQ(0x1234, record.Unused);
+  EXPECT_EQ(24, record.Row);
+  EXPECT_EQ(-2, record.XStart);
+  EXPECT_EQ(608, record.XEnd);
+  uint8_t again[kMapRecordBytes];
+  EncodeMapRecord(record, again);
+  EXPECT_EQ(0, std::memcmp(bytes, again, sizeof bytes));
+}
+
+TEST(MapPixelOf, ProjectionOfTheThreeLayouts) {
+  struct Case { Adapter adapter; const char* option; double lat, lon; int x, y; };
+  const Case cases[] = {
+      {Adapter::Vga, "", 0, 0, 320, 200},      {Adapter::Vga, "", 75, -180, 32, 50},
+      {Adapter::Vga, "", -76, 180, 608, 352},  {Adapter::Vga, "", 0.25, 0.3125, 321, 200},
+      {Adapter::Vga, "", -0.25, -0.3125, 320, 201}, {Adapter::Vga, "", 60.2, 24.9, 360, 80},
+      {Adapter::Cga, "", 35, -40, 256, 65},    {Adapter::Cga, "", -0.5, 0, 320, 101},
+      {Adapter::Ega, "L", 35, -40, 256, 85},   {Adapter::Ega, "", 35, -40, 256, 130},
+  };
+  for (const auto& c : cases) {
+    SetUpMapLayout(c.adapter, c.option);
+    int16_t x = 0, y = 0;
+    MapPixelOf(c.lat / State.DegreesPerRadian, c.lon / State.DegreesPerRadian, x, y);
+    EXPECT_EQ(c.x, x) << c.lat << " " << c.lon;
+    EXPECT_EQ(c.y, y) << c.lat << " " << c.lon;
+  }
+}
+
+TEST(PixelFlips, InkPaperAndThirdColour) {
+  SetUpMapLayout(Adapter::Vga);
+  OpenBlankMapScreen();
+  struct Case { int before; int afterInk; int afterPaper; };
+  const Case cases[] = {{10, 0, 0}, {0, 10, 10}, {12, 10, 0}, {1, 10, 0}};
+  for (const auto& c : cases) {
+    PutPixel(5, 5, c.before);
+    FlipToInk(5, 5);
+    EXPECT_EQ(c.afterInk, Pixel(5, 5)) << c.before;
+    PutPixel(5, 5, c.before);
+    FlipToPaper(5, 5);
+    EXPECT_EQ(c.afterPaper, Pixel(5, 5)) << c.before;
+  }
+  for (int colour : {0, 10}) {  // twice restores ink and paper, in either flip
+    PutPixel(5, 5, colour);
+    FlipToInk(5, 5);
+    FlipToInk(5, 5);
+    EXPECT_EQ(colour, Pixel(5, 5));
+    FlipToPaper(5, 5);
+    FlipToPaper(5, 5);
+    EXPECT_EQ(colour, Pixel(5, 5));
+  }
+}
+
+TEST(LoadAndDrawMap, TallMapOnVga) {
+  SetUpMapLayout(Adapter::Vga);
+  WriteFixtureMap(kFixtureRuns);
+  LoadAndDrawMap();
+  ASSERT_TRUE(GraphicsOpen());
+  EXPECT_EQ(480, GetMaxY() + 1);
+  EXPECT_EQ(4, State.MapSegmentCount);
+  EXPECT_EQ(10, State.MapInk);
+  EXPECT_EQ(0, State.MapPaper);
+  EXPECT_EQ(1, GetBkColor());
+  // Runs on screen rows 2 Row and 2 Row + 1, both ends drawn.
+  EXPECT_EQ(10, Pixel(100, 100));
+  EXPECT_EQ(10, Pixel(200, 101));
+  EXPECT_EQ(0, Pixel(201, 100));
+  EXPECT_EQ(0, Pixel(150, 99));
+  EXPECT_EQ(0, Pixel(150, 102));
+  EXPECT_EQ(10, Pixel(240, 120));  // the reversed run covers 240..260
+  EXPECT_EQ(10, Pixel(260, 121));
+  EXPECT_EQ(0, Pixel(150, 140));   // behind the end record
+  // Frame in colour 12: outer 20..620 x 48..360, inner 30/610 down to 352.
+  for (auto [x, y] : {std::pair{20, 48}, {620, 48}, {620, 360}, {20, 360}, {400, 360}, {610, 300}, {30, 100},
+                      {100, 352}, {100, 48}})
+    EXPECT_EQ(12, Pixel(x, y)) << x << "," << y;
+  EXPECT_EQ(0, Pixel(25, 100));
+  // Axes flipped to ink, paper where they cross the map figure.
+  EXPECT_EQ(10, Pixel(31, 200));
+  EXPECT_EQ(10, Pixel(30, 200));   // a frame pixel turns to ink
+  EXPECT_EQ(10, Pixel(610, 200));
+  EXPECT_EQ(0, Pixel(611, 200));
+  EXPECT_EQ(0, Pixel(330, 200));   // crossing the run of row 100
+  EXPECT_EQ(10, Pixel(320, 49));
+  EXPECT_EQ(0, Pixel(320, 201));   // the meridian crosses the run too
+  EXPECT_EQ(10, Pixel(320, 351));
+  EXPECT_EQ(12, Pixel(320, 360));  // the outer frame below the meridian
+  // No grid without option R.
+  EXPECT_EQ(0, Pixel(64, 52));
+  EXPECT_EQ(0, Pixel(32, 60));
+  EXPECT_EQ("PALLOKE QQ9QQ 03.11.93", TextAt(53, 23, 22));
+}
+
+TEST(LoadAndDrawMap, GridAndNumbersOnlyOnTallMapWithOptionR) {
+  SetUpMapLayout(Adapter::Vga, "R");
+  WriteFixtureMap(kFixtureRuns);
+  LoadAndDrawMap();
+  EXPECT_EQ(10, Pixel(64, 52));    // meridian 160 W, rows that are multiples of 4
+  EXPECT_EQ(0, Pixel(64, 53));
+  EXPECT_EQ(0, Pixel(64, 48 + 346));
+  EXPECT_EQ(10, Pixel(32, 60));    // parallel 70 N every fourth column
+  EXPECT_EQ(0, Pixel(33, 60));
+  EXPECT_EQ(0, Pixel(320, 60));    // a parallel flips the zero meridian back
+  int labelPixels = 0;
+  for (int y = 205; y < 213; ++y)
+    for (int x = 42; x < 74; ++x) labelPixels += Pixel(x, y) == 12;
+  EXPECT_GT(labelPixels, 10);      // "-160" below the equator
+  int latitudePixels = 0;
+  for (int y = 57; y < 65; ++y)
+    for (int x = 260; x < 284; ++x) latitudePixels += Pixel(x, y) == 12;
+  EXPECT_GT(latitudePixels, 10);   // " 70" right of the 40 W meridian
+  EXPECT_EQ(0, Pixel(320 - 16 + 10 + 1, 206));  // no number at the zero meridian
+
+  for (Adapter adapter : {Adapter::Cga, Adapter::Ega}) {
+    SetUpMapLayout(adapter, adapter == Adapter::Ega ? "L" : "");
+    State.StartOption.Assign("R");   // as if R had been given: still no grid
+    WriteFixtureMap(kFixtureRuns);
+    LoadAndDrawMap();
+    int twelve = 0, grid = 0;
+    for (int y = 0; y <= GetMaxY(); ++y)
+      for (int x = 0; x <= GetMaxX(); ++x) twelve += Pixel(x, y) == 12;
+    for (int y = 52; y < 150; y += 4) grid += Pixel(64, y) != 0;
+    EXPECT_EQ(0, twelve);
+    EXPECT_LT(grid, 3);
+  }
+}
+
+TEST(LoadAndDrawMap, TallMapOnEgaLosesTheBottomRows) {
+  SetUpMapLayout(Adapter::Ega);
+  WriteFixtureMap(kFixtureRuns);
+  LoadAndDrawMap();
+  EXPECT_EQ(350, GetMaxY() + 1);
+  EXPECT_EQ(10, Pixel(100, 100));
+  EXPECT_EQ(12, Pixel(20, 349));
+  EXPECT_EQ(10, Pixel(320, 349));
+  EXPECT_EQ(0, Pixel(410, 349));   // the run of row 176 lies below the screen
+}
+
+TEST(LoadAndDrawMap, ShortMapOnEgaAndTwoColourMapOnCga) {
+  SetUpMapLayout(Adapter::Ega, "L");
+  WriteFixtureMap(kFixtureRuns);
+  LoadAndDrawMap();
+  EXPECT_EQ(10, Pixel(150, 70));
+  EXPECT_EQ(0, Pixel(150, 71));
+  EXPECT_EQ(10, Pixel(20, 43));
+  EXPECT_EQ(10, Pixel(620, 210));
+  EXPECT_EQ(10, Pixel(610, 196));
+  EXPECT_EQ(10, Pixel(31, 120));
+  EXPECT_EQ(0, Pixel(330, 120));
+  EXPECT_EQ(10, Pixel(320, 44));
+  EXPECT_EQ(10, Pixel(320, 195));
+  EXPECT_EQ(0, Pixel(320, 196));   // the meridian flips the ink of the inner frame
+  EXPECT_EQ(0, Pixel(30, 120));
+  EXPECT_EQ(1, GetBkColor());
+
+  SetUpMapLayout(Adapter::Cga);
+  State.MapColour = 14;
+  WriteFixtureMap(kFixtureRuns);
+  LoadAndDrawMap();
+  EXPECT_EQ(200, GetMaxY() + 1);
+  EXPECT_EQ(1, State.MapInk);
+  EXPECT_EQ(14, GetBkColor());
+  EXPECT_EQ(1, Pixel(150, 50));
+  EXPECT_EQ(0, Pixel(150, 51));
+  EXPECT_EQ(1, Pixel(20, 24));
+  EXPECT_EQ(1, Pixel(620, 180));
+  EXPECT_EQ(1, Pixel(31, 100));
+  EXPECT_EQ(0, Pixel(330, 100));
+  EXPECT_EQ(1, Pixel(410, 176));
+}
+
+TEST(LoadAndDrawMap, FileLimitsEndTheMapAtWhatWasRead) {
+  struct Case { const char* name; std::vector<FixtureRun> runs; std::string tail; int count; };
+  std::vector<FixtureRun> many;
+  for (int i = 0; i < 805; ++i) many.push_back({24 + i % 150, 40, 60});
+  const Case cases[] = {
+      {"first record ends the map", {{0, 0, 0}, {50, 100, 200}}, "", 0},
+      {"no end record", {{50, 100, 200}, {51, 100, 200}, {52, 100, 200}}, "", 3},
+      {"cut inside a record", {{50, 100, 200}, {51, 100, 200}}, std::string("\0\0\x35\0\x10", 5), 2},
+      {"more runs than the map holds", many, "", 799},
+      {"empty file", {}, "", 0},
+  };
+  for (const auto& c : cases) {
+    SetUpMapLayout(Adapter::Vga);
+    WriteFixtureMap(c.runs, c.tail);
+    LoadAndDrawMap();
+    EXPECT_EQ(c.count, State.MapSegmentCount) << c.name;
+    EXPECT_TRUE(GraphicsOpen()) << c.name;
+    EXPECT_EQ(12, Pixel(20, 48)) << c.name;
+    EXPECT_EQ(10, Pixel(31, 200)) << c.name;
+  }
+}
+
+TEST(LoadAndDrawMap, MissingFileOrGraphicsEndTheProgram) {
+  SetUpMapLayout(Adapter::Vga);
+  setenv("PALLOKE_DATA", "/nonexistent/folder", 1);
+  EXPECT_EXIT({ LoadAndDrawMap(); std::exit(9); }, testing::ExitedWithCode(0), "");
+  SetUpMapLayout(Adapter::Vga);
+  WriteFixtureMap(kFixtureRuns);
+  State.GraphDriver = kDriverNone;  // no screen of that kind can be opened
+  EXPECT_EXIT({ LoadAndDrawMap(); std::exit(9); }, testing::ExitedWithCode(0), "");
+}
+
+// The shipped map on the tall VGA layout, kept as a picture for review and
+// pinned by a checksum so that a changed map or drawing is noticed.
+TEST(LoadAndDrawMap, ShippedMapOnVga) {
+  SetUpMapLayout(Adapter::Vga, "R");
+  UseShippedData();
+  LoadAndDrawMap();
+  EXPECT_EQ(799, State.MapSegmentCount);
+  RenderedScreen screen;
+  RenderScreen(screen, true, false);
+  EXPECT_TRUE(WritePng(BUILD_DIR "/map_vga.png", screen));
+  // Helsinki (60.2 N 24.9 E) is land, the Gulf of Finland just south is sea,
+  // the middle of the Atlantic is sea.
+  int16_t x, y;
+  MapPixelOf(60.5 / State.DegreesPerRadian, 25.0 / State.DegreesPerRadian, x, y);
+  EXPECT_EQ(10, Pixel(x, y));
+  MapPixelOf(30.0 / State.DegreesPerRadian, -40.0 / State.DegreesPerRadian, x, y);
+  EXPECT_EQ(0, Pixel(x, y));
+  EXPECT_EQ(15684513456392964731ull, FramebufferChecksum());
+}

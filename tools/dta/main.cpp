@@ -1,0 +1,131 @@
+// dta: shows a data file of the programs as CSV (UTF-8) and makes one from
+// CSV, so stations, places and calibration can be edited in any editor.
+//
+//   dta show FILE [TYPE]     CSV to standard output
+//   dta make TYPE CSV FILE   binary file from CSV; nothing is written when
+//                            a row is bad
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/dta/csv.h"
+#include "tools/dta/formats.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: dta show FILE [TYPE]\n"
+               "       dta make TYPE CSV FILE\n"
+               "types: " << DtaTypeList() << "\n";
+  return 2;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream buffer;
+  buffer << file.rdbuf();
+  content = buffer.str();
+  return true;
+}
+
+int Show(const std::string& path, const DtaFormat& format) {
+  std::string content;
+  if (!ReadWholeFile(path, content)) {
+    std::cerr << "dta: cannot read " << path << "\n";
+    return 1;
+  }
+  std::cout << CsvLine(format.Columns) << "\n";
+  const size_t size = static_cast<size_t>(format.RecordSize);
+  const size_t whole = content.size() / size;
+  for (size_t i = 0; i < whole; ++i)
+    std::cout << CsvLine(format.Show(reinterpret_cast<const uint8_t*>(content.data()) + i * size))
+              << "\n";
+  if (content.size() % size != 0)
+    std::cerr << "dta: " << path << ": " << content.size() % size
+              << " bytes after the last whole record are not shown\n";
+  return 0;
+}
+
+int Make(const DtaFormat& format, const std::string& csvPath, const std::string& outPath) {
+  std::string text;
+  if (!ReadWholeFile(csvPath, text)) {
+    std::cerr << "dta: cannot read " << csvPath << "\n";
+    return 1;
+  }
+  std::vector<CsvRow> rows;
+  std::string error;
+  if (!ParseCsv(text, rows, error)) {
+    std::cerr << "dta: " << csvPath << ": " << error << "; nothing written\n";
+    return 1;
+  }
+  if (rows.empty() || rows[0].Fields != format.Columns) {
+    std::cerr << "dta: " << csvPath << ": the first row must be the header: "
+              << CsvLine(format.Columns) << "; nothing written\n";
+    return 1;
+  }
+  std::string bytes;
+  int bad = 0;
+  const int records = static_cast<int>(rows.size()) - 1;
+  for (int i = 1; i <= records; ++i) {
+    const CsvRow& row = rows[i];
+    std::string reason;
+    std::vector<uint8_t> record(static_cast<size_t>(format.RecordSize), 0);
+    if (format.MaxRecords > 0 && i > format.MaxRecords) {
+      reason = "the program reads only " + std::to_string(format.MaxRecords) + " records";
+    } else if (row.Fields.size() != format.Columns.size()) {
+      reason = std::to_string(row.Fields.size()) + " fields, " +
+               std::to_string(format.Columns.size()) + " wanted";
+    } else {
+      format.Make(row.Fields, record.data(), reason);
+    }
+    if (!reason.empty()) {
+      std::cerr << csvPath << ": row " << i << " (line " << row.LineNumber << "): " << reason << "\n";
+      ++bad;
+      continue;
+    }
+    bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+  }
+  if (bad > 0) {
+    std::cerr << "dta: " << bad << " bad row(s); nothing written\n";
+    return 1;
+  }
+  // Written beside the target first, so a failed write leaves no half file.
+  const std::string temporary = outPath + ".tmp";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out || std::rename(temporary.c_str(), outPath.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    std::cerr << "dta: cannot write " << outPath << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args.size() <= 3 && args[0] == "show") {
+    const DtaFormat* format = FindDtaFormat(args.size() == 3 ? args[2] : args[1]);
+    if (!format) {
+      std::cerr << "dta: which format is " << (args.size() == 3 ? args[2] : args[1])
+                << "? Give a type: " << DtaTypeList() << "\n";
+      return 2;
+    }
+    return Show(args[1], *format);
+  }
+  if (args.size() == 4 && args[0] == "make") {
+    const DtaFormat* format = FindDtaFormat(args[1]);
+    if (!format) {
+      std::cerr << "dta: unknown type " << args[1] << "; types: " << DtaTypeList() << "\n";
+      return 2;
+    }
+    return Make(*format, args[2], args[3]);
+  }
+  return Usage();
+}

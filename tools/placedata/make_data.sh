@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Makes the shipped data files data/QRAC.DTA, CALLAND.DTA, QRAX.DTA,
+# QRAU.DTA and QTH.DTA from their open sources, reproducibly:
+#   tools/placedata/make_data.sh [BUILD_DIR]
+# Installs the inputs (install_inputs.sh), converts them to CSV in a work
+# folder and writes the binary files with the dta tool of BUILD_DIR
+# (default build/, built first when missing).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+build=${1:-$top/build}
+"$here/install_inputs.sh"
+if [ ! -x "$build/dta" ]; then
+  cmake -S "$top" -B "$build" >/dev/null
+  cmake --build "$build" --target dta -j"$(nproc)"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$here" && node export_cities.js "$work")
+python3 "$here/make_dxcc.py" /usr/share/hamradio-files/cty.dat \
+  /usr/share/hamradio-files/MASTER.SCP "$work/cities.tsv" "$work"
+python3 "$here/make_qrax.py" "$work/cities.tsv" "$work/regions.tsv" "$work"
+python3 "$here/make_qrau.py" /usr/share/cqrlog/ctyfiles/AreaOK1RR.tbl \
+  /usr/share/TrustedQSL/config.xml "$work"
+cp "$here/QTH.csv" "$work/QTH.csv"
+mkdir -p "$top/data"
+for type in QRAC CALLAND QRAX QRAU QTH; do
+  "$build/dta" make "$type" "$work/$type.csv" "$top/data/$type.DTA"
+done
+echo "data files written to $top/data"
