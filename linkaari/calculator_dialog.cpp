@@ -45,7 +45,10 @@ double ReadPositiveSpacing(const std::string& prompt, int row) {
   for (;;) {
     WriteAt(1, row, prompt);
     const double spacing = ReadReal();
-    if (spacing > 0) return spacing;
+    if (spacing > 0) {
+      ClearRefusal(row + 1);
+      return spacing;
+    }
     RefuseEntry(Cp437("Välin on oltava suurempi kuin 0"), row + 1);
     GotoXY(1, row);
     ClrEol();
@@ -114,9 +117,8 @@ void ReadStationAndSpacing() {
     if (ok) RefuseEntry(Cp437("Asemapaikan leveyden on oltava välillä -90...90 (napa ei käy)"), 11);
     GotoXY(1, 10);
     ClrEol();
-    GotoXY(1, 11);
-    ClrEol();
   }
+  ClearRefusal(11);
   c.StationLon = BringLongitudeIntoRange(c.StationLon);
   if (c.PrintToPrinter) PrintListingHeading();
   c.MeridianSpacingDeg = ReadPositiveSpacing(Cp437("Kartan pituusasteviivojen väli asteissa ? "), 12);

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr double kRealMax = 1.7e38;  // largest magnitude of the data files' real
-constexpr int kRefusalWaitMs = 3000;
 std::string TypedRest;  // what is left of the station's typed line
 }  // namespace
 
@@ -81,7 +80,11 @@ void RefuseEntry(const std::string& message, int row) {
   GotoXY(1, row);
   ClrEol();
   ConWrite(message);
-  Delay(kRefusalWaitMs);
+}
+
+void ClearRefusal(int row) {
+  const int column = WhereX(), cursorRow = WhereY();
   GotoXY(1, row);
   ClrEol();
+  GotoXY(column, cursorRow);
 }

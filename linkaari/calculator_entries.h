@@ -24,5 +24,7 @@ double BringLongitudeIntoRange(double degrees);
 // Into 0...360 the same way: above 360 to (0, 360], below 0 to [0, 360).
 double BringBearingIntoRange(double degrees);
 
-// Bell, `message` from column 1 of `row`, a wait of 3000 ms, the row cleared.
+// Bell and `message` from column 1 of `row`; it stays there while the
+// entry is asked again, until ClearRefusal.
 void RefuseEntry(const std::string& message, int row);
+void ClearRefusal(int row);

@@ -63,6 +63,8 @@ void AddCapability(const char* name) {
 }
 
 class TtyBackend : public Backend {
+  static constexpr int kGreyOnBlack = 7 * 8;
+
  public:
   bool Open() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
@@ -98,7 +100,7 @@ class TtyBackend : public Backend {
     return true;
   }
 
-  ~TtyBackend() override { End(); }
+  ~TtyBackend() override { End(false); }
 
   void Present() override {
     if (!Pc.ScreenChanged && !resized_) return;
@@ -144,29 +146,58 @@ class TtyBackend : public Backend {
 
   bool OpenGraphics() override { return false; }
 
-  void Shutdown(int /*exitCode*/) override { End(); }
+  // The text stays on a PC's screen when a program ends (a message about a
+  // missing file, say): it is written to the terminal after curses ends.
+  void Shutdown(int /*exitCode*/) override { End(true); }
 
  private:
   static uint64_t ToMs(const timespec& t) {
     return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec / 1000000);
   }
 
-  void End() {
+  void End(bool leaveText) {
     if (!screen_) return;
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) signal(signalNumber, SIG_DFL);
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
+    if (leaveText) WriteScreenText();
+  }
+
+  void WriteScreenText() const {
+    int lastRow = 0;
+    for (int row = 1; row <= kScreenRows; ++row)
+      if (ScreenRowText(row).find_first_not_of(std::string(" \0", 2)) != std::string::npos) lastRow = row;
+    for (int row = 1; row <= lastRow; ++row) {
+      std::string line;
+      for (int column = 1; column <= kScreenColumns; ++column) AppendUtf8(line, CellCharacter(ScreenChar(column, row)));
+      line.erase(line.find_last_not_of(' ') + 1);
+      std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+  }
+
+  // Pair fg * 8 + bg, with pair 0 (the default) as grey on black, the PC's
+  // usual colour, and black on black in grey on black's place: 64 pairs do
+  // for 8 colours, 128 for 16.
+  static short PairOf(int foreground, int background) {
+    const int pair = foreground * 8 + background;
+    if (pair == kGreyOnBlack) return 0;
+    if (pair == 0) return kGreyOnBlack;
+    return static_cast<short>(pair);
   }
 
   void SetUpColours() {
-    if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 65) return;
-    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+    if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
     const int foregrounds = brightColours_ ? 16 : 8;
     for (int foreground = 0; foreground < foregrounds; ++foreground)
-      for (int background = 0; background < 8; ++background)
-        init_pair(static_cast<short>(1 + foreground * 8 + background),
-                  static_cast<short>(kPcToCurses[foreground & 7] + (foreground & 8)), kPcToCurses[background]);
+      for (int background = 0; background < 8; ++background) {
+        const short pair = PairOf(foreground, background);
+        if (pair != 0)
+          init_pair(pair, static_cast<short>(kPcToCurses[foreground & 7] + (foreground & 8)), kPcToCurses[background]);
+      }
     colours_ = true;
   }
 
@@ -176,7 +207,7 @@ class TtyBackend : public Backend {
     attr_t look = A_NORMAL;
     short pair = 0;
     if (colours_) {
-      pair = static_cast<short>(1 + (brightColours_ ? foreground : foreground & 7) * 8 + background);
+      pair = PairOf(brightColours_ ? foreground : foreground & 7, background);
       if (!brightColours_ && foreground >= 8) look |= A_BOLD;
     } else {
       if (foreground >= 8) look |= A_BOLD;
@@ -267,7 +298,7 @@ class TtyBackend : public Backend {
     waitingInPoll = 0;
     if (pendingSignal != 0) {
       const int signalNumber = pendingSignal;
-      End();
+      End(false);
       std::fflush(nullptr);
       _exit(128 + signalNumber);
     }

@@ -2,7 +2,11 @@
 #include "platform/parallel_port_backends.h"
 
 std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& setting, int lptNumber) {
-  if (setting.empty() || setting == "none") return MakeAbsentPort("");
+  // Nothing behind the port: the user who asks for steering is told how to
+  // put a card there.
+  if (setting.empty() || setting == "none")
+    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": ei korttia (PC_LPT" + std::to_string(lptNumber) +
+                          "=sim, ppdev:/dev/parportN tai rotctld:KONE:PORTTI)");
   const size_t colon = setting.find(':');
   const std::string kind = setting.substr(0, colon);
   const std::string rest = colon == std::string::npos ? "" : setting.substr(colon + 1);

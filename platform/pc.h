@@ -126,13 +126,31 @@ std::string PortMessage(int lptNumber);
 
 // ------------------------------------------------------------------ printer
 
+// The line printer behind LPT1, chosen by PC_PRINTER: "lp" or "lp:QUEUE"
+// (CUPS: the lines of a listing are collected and sent, in UTF-8, as one
+// job by PrinterFinish), "file:PATH" (each line appended in UTF-8) or
+// "none". When the printer fails, the lines are kept in a file named in
+// PrinterMessage() (under $XDG_STATE_HOME/PROGRAM or ~/.local/state/PROGRAM)
+// and the program goes on.
+
 // One text line (CP437, without line end) to LPT1. Returns false when the
-// printer failed; PrinterMessage() then says what happened and where the
-// lines are kept.
+// line did not reach the printer; PrinterMessage() then says what happened
+// and where the lines are kept.
 bool PrinterWriteLine(const std::string& line);
-// Ends the current listing (sends a CUPS job, flushes a file).
+// Ends the current listing (sends the CUPS job). False when some line of
+// it did not reach the printer. ExitProgram calls it too; a second call
+// with nothing pending returns true and sends nothing.
 bool PrinterFinish();
+// What failed and where the lines are kept: CP437, lines separated by '\n',
+// each shorter than 80 characters unless a path is long.
 std::string PrinterMessage();
+// The file that keeps the lines of the last failed listing; empty until one failed.
+std::string PrinterKeptPath();
+// Called by StartPc: the program's name names the folder of kept lines.
+void PrinterStart(const char* programName);
+// Takes the lines that could be neither printed nor kept in a file (UTF-8);
+// ExitProgram writes them to standard error once the screen is closed.
+std::string PrinterUnsavedText();
 
 // -------------------------------------------------------------------- files
 

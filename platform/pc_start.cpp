@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "common/cp437.h"
 #include "platform/backend.h"
 
 std::unique_ptr<Backend> ActiveBackend;
@@ -54,6 +55,7 @@ Adapter AdapterSetting(const std::string& value, Adapter fallback) {
 }  // namespace
 
 void StartPc(const char* programName) {
+  PrinterStart(programName);
   const std::string display = Env("PC_DISPLAY");
   const bool haveDisplay = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
   bool terminal = false;
@@ -96,9 +98,13 @@ void StartPc(const char* programName) {
 }
 
 void ExitProgram(int exitCode) {
-  PrinterFinish();
+  const bool printed = PrinterFinish();
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
   ActiveBackend.reset();
+  // The screen is gone: what the printer could not take goes to stderr.
+  if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
+  const std::string unsaved = PrinterUnsavedText();
+  if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
   std::fflush(nullptr);
   std::exit(exitCode);
 }

@@ -1,44 +1,192 @@
-// The line printer behind LPT1, chosen by PC_PRINTER: "none", "file:PATH"
-// (lines appended in UTF-8). Other settings are refused with a message.
+// The line printer behind LPT1, chosen by PC_PRINTER: "lp[:QUEUE]" (CUPS,
+// one job per listing), "file:PATH" (lines appended in UTF-8) or "none".
+// Lines that do not reach the printer are kept in a file of their own, so
+// a failing printer loses nothing.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/pc.h"
+#include "platform/printer_lp.h"
 
 namespace {
 
-std::string Setting() {
-  const char* value = std::getenv("PC_PRINTER");
-  return value ? value : "lp";
+enum class PrinterKind { None, File, Lp, Invalid };
+
+struct PrinterSetting {
+  PrinterKind Kind = PrinterKind::Lp;
+  std::string Value;    // file path or queue name (empty: the default queue)
+  std::string Problem;  // why an invalid setting is refused (CP437)
+};
+
+struct PrinterListing {
+  std::string ProgramName = "pc";
+  std::vector<std::string> JobLines;  // lines of the CUPS job not yet sent (CP437)
+  std::string JobQueue;               // queue of those lines
+  bool Failed = false;                // this listing failed; its later lines are kept
+  std::string Reason;                 // what failed (CP437)
+  std::string KeptPath;               // file of the last failed listing's lines
+  std::string Unsaved;                // lines kept nowhere (UTF-8)
+  std::string Message;
+};
+
+PrinterListing Printer;
+
+PrinterSetting ReadSetting() {
+  const char* env = std::getenv("PC_PRINTER");
+  const std::string text = env ? env : "lp";
+  PrinterSetting setting;
+  if (text == "none") {
+    setting.Kind = PrinterKind::None;
+  } else if (text.rfind("file:", 0) == 0 && text.size() > 5) {
+    setting.Kind = PrinterKind::File;
+    setting.Value = text.substr(5);
+  } else if (text == "lp" || text == "lp:") {
+    setting.Kind = PrinterKind::Lp;
+  } else if (text.rfind("lp:", 0) == 0 && ValidQueueName(text.substr(3))) {
+    setting.Kind = PrinterKind::Lp;
+    setting.Value = text.substr(3);
+  } else if (text.rfind("lp:", 0) == 0) {
+    setting.Kind = PrinterKind::Invalid;
+    setting.Problem = Cp437("tulostusjonon nimi \"") + Utf8ToCp437(text.substr(3)) + Cp437("\" ei kelpaa");
+  } else {
+    setting.Kind = PrinterKind::Invalid;
+    setting.Problem = Cp437("PC_PRINTER=") + Utf8ToCp437(text) + Cp437(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
+  }
+  return setting;
 }
 
-std::string Message;
+bool AppendToFile(const std::string& path, const std::string& text) {
+  FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
+}
 
-}  // namespace
-
-bool PrinterWriteLine(const std::string& line) {
-  const std::string setting = Setting();
-  if (setting == "none") return true;
-  if (setting.rfind("file:", 0) == 0) {
-    const std::string path = setting.substr(5);
-    FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) {
-      Message = "Tulostus ei onnistu: tiedostoa " + path + " ei voi kirjoittaa";
-      return false;
-    }
-    const std::string text = Cp437ToUtf8(line) + "\n";
-    const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!ok || !closed) {
-      Message = "Tulostus ei onnistu: tiedoston " + path + " kirjoitus ep" "\x84" "onnistui";
-      return false;
-    }
-    return true;
+bool MakeFolders(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
   }
-  Message = "Tulostinta ei ole: PC_PRINTER=" + setting;
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string StateFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return std::string(state) + "/" + Printer.ProgramName;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.local/state/" + Printer.ProgramName;
+  return "";
+}
+
+// Makes the file for the kept lines of this listing: tuloste-YYYYMMDD-HHMMSS.txt in the
+// state folder, or in /tmp when that cannot be made.
+bool MakeKeptFile() {
+  if (!Printer.KeptPath.empty()) return true;
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm local {};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string folders[] = {StateFolder(), "/tmp"};
+  for (const std::string& folder : folders) {
+    if (folder.empty() || !MakeFolders(folder)) continue;
+    for (int n = 1; n < 100; ++n) {
+      const std::string path =
+          folder + "/tuloste-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".txt";
+      const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        close(fd);
+        Printer.KeptPath = path;
+        return true;
+      }
+      if (errno != EEXIST) break;
+    }
+  }
   return false;
 }
 
-bool PrinterFinish() { return Message.empty(); }
-std::string PrinterMessage() { return Message; }
+void ComposeMessage() {
+  Printer.Message = Cp437("Tulostus ei onnistu: ") + Printer.Reason + "\n";
+  if (Printer.Unsaved.empty())
+    Printer.Message += Cp437("Tuloste on tallessa tiedostossa\n") + Utf8ToCp437(Printer.KeptPath);
+  else
+    Printer.Message += Cp437("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
+}
+
+void KeepLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Cp437ToUtf8(line) + "\n";
+  if (!(MakeKeptFile() && AppendToFile(Printer.KeptPath, text))) Printer.Unsaved += text;
+  ComposeMessage();
+}
+
+// Each failed listing is kept in a file of its own.
+void FailListing(const std::string& reason, const std::vector<std::string>& lines) {
+  Printer.Failed = true;
+  Printer.KeptPath.clear();
+  Printer.Reason = reason;
+  KeepLines(lines);
+}
+
+}  // namespace
+
+void PrinterStart(const char* programName) {
+  if (programName && *programName) Printer.ProgramName = programName;
+}
+
+bool PrinterWriteLine(const std::string& line) {
+  const PrinterSetting setting = ReadSetting();
+  if (setting.Kind == PrinterKind::None) return true;
+  if (Printer.Failed) {
+    KeepLines({line});
+    return false;
+  }
+  switch (setting.Kind) {
+    case PrinterKind::File:
+      if (AppendToFile(setting.Value, Cp437ToUtf8(line) + "\n")) return true;
+      FailListing(Cp437("tiedostoon ") + Utf8ToCp437(setting.Value) + Cp437(" ei voi kirjoittaa"), {line});
+      return false;
+    case PrinterKind::Lp:
+      if (Printer.JobLines.empty()) Printer.JobQueue = setting.Value;
+      Printer.JobLines.push_back(line);
+      return true;
+    default:
+      FailListing(setting.Problem, {line});
+      return false;
+  }
+}
+
+bool PrinterFinish() {
+  bool ok = !Printer.Failed;
+  if (!Printer.JobLines.empty()) {
+    std::string text;
+    for (const std::string& line : Printer.JobLines) text += Cp437ToUtf8(line) + "\n";
+    std::string reason;
+    if (!SendLpJob(Printer.JobQueue, Printer.ProgramName, text, reason)) {
+      FailListing(reason, Printer.JobLines);
+      ok = false;
+    }
+    Printer.JobLines.clear();
+  }
+  Printer.Failed = false;  // the next listing tries the printer again
+  return ok;
+}
+
+std::string PrinterMessage() { return Printer.Message; }
+std::string PrinterKeptPath() { return Printer.KeptPath; }
+
+std::string PrinterUnsavedText() {
+  std::string text;
+  text.swap(Printer.Unsaved);
+  return text;
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "palloke/places/station_selection.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_setup.h"
 #include "palloke/shell/prompt.h"
@@ -62,6 +63,7 @@ void RunPalloke(int argc, char** argv) {
   DetectAdapter();
   ChooseMapColour();
   // -- station selection
+  SelectStation();
   // -- clock offset
   EnterClockOffset();
   // -- rotator set-up

@@ -35,6 +35,18 @@ void SetMapScale(int layout, int rowScale, int rowOffset) {
 
 }  // namespace
 
+bool ChooseMapLayout(int driver) {
+  State.MapLayout = 0;
+  if (driver == kDriverVga) SetMapScale(1, 2, 0);
+  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(3, 1, 20);
+  else if (driver == kDriverEga) SetMapScale(1, 2, 0);
+  else if (driver == kDriverCga) SetMapScale(2, 1, 0);
+  if (State.MapLayout == 0) return false;
+  State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
+  State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
+  return true;
+}
+
 void DetectAdapter() {
   ClrScr();
   State.MapLayout = 0;
@@ -44,25 +56,15 @@ void DetectAdapter() {
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
   State.GraphMode = static_cast<int16_t>(mode);
+  if (!ChooseMapLayout(driver)) UnusableAdapterExit();
   if (driver == kDriverVga) {
-    SetMapScale(1, 2, 0);
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
-    if (State.StartOption.Equals("L")) {
-      SetMapScale(3, 1, 20);
-      ConWriteLn(Cp437("Karttakuvio lyhyt Y-suunnassa"));
-    } else {
-      SetMapScale(1, 2, 0);
-      ConWriteLn(Cp437("Karttakuvio pitkä Y-suunnassa"));
-    }
-  } else if (driver == kDriverCga) {
-    SetMapScale(2, 1, 0);
+    ConWriteLn(Cp437(State.MapLayout == 3 ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
+  } else {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }
-  if (State.MapLayout == 0) UnusableAdapterExit();
-  State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
-  State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
   TextColor(13);
   ConWrite(std::string(75, ' ') + Cp437("VÄLI"));
   WaitForAnyKeyAt79();

@@ -5,6 +5,9 @@
 // Finds the graphics adapter and sets the map layout and scale from it and
 // the start option; an adapter the map cannot use ends the program.
 void DetectAdapter();
+// The map layout, scale and equator row for a detected driver and the
+// start option; false (layout 0) for a driver the map cannot use.
+bool ChooseMapLayout(int driver);
 // Shows the map colour and lets the user choose another number.
 void ChooseMapColour();
 // Asks for local time minus UTC in whole hours (-12..+14).

@@ -72,10 +72,10 @@ TEST(Dialog, StationLongitudeAndSpacing) {
     EXPECT_DOUBLE_EQ(c.lon, Calculator.StationLon);
     EXPECT_DOUBLE_EQ(c.spacing, Calculator.MeridianSpacingDeg);
     EXPECT_EQ(c.bells, BellCount());
-    EXPECT_GE(VirtualMs(), 3000ull * c.bells);
     EXPECT_EQ("Asemapaikan pituus ? ", TextAt(40, 10, 21));
     EXPECT_EQ("Kartan pituusasteviivojen väli asteissa ? ", TextAt(1, 12, 42));
-    EXPECT_EQ(std::string(80, ' '), RowText(13));  // the refusal is gone again
+    EXPECT_EQ(std::string(80, ' '), RowText(11));  // the refusals are gone again
+    EXPECT_EQ(std::string(80, ' '), RowText(13));
   }
 }
 

@@ -6,6 +6,8 @@
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
+#include "platform/backend.h"
+#include "platform/key_script.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
 
@@ -31,7 +33,77 @@ std::string Repeat(const std::string& key, int times) {
   return out;
 }
 
+// Hands the program one key event each time it waits for a key, after
+// noting the readout (columns 6-25 of rows 17-21) and the pixel at the
+// cursor; counts the polls that do not wait.
+class SnapshotBackend : public Backend {
+ public:
+  explicit SnapshotBackend(const std::string& keys) {
+    for (const auto& token : ParseKeyScript(keys))
+      if (token.TokenKind == ScriptToken::Key) events_.push_back(token);
+  }
+  void Present() override {}
+  bool WaitForKey(int timeoutMs) override {
+    if (timeoutMs >= 0) ++Polls;
+    std::vector<std::string> rows;
+    for (int row = 17; row <= 21; ++row) rows.push_back(TextAt(6, row, 20));
+    Readouts.push_back(rows);
+    XPixels.push_back(GetPixel(State.CursorX, State.CursorY));
+    if (next_ >= events_.size()) {
+      ADD_FAILURE() << "the cursor loop wants more keys";
+      std::exit(3);
+    }
+    const ScriptToken& event = events_[next_++];
+    for (int i = 0; i < event.CodeCount; ++i) Pc.KeyQueue.push_back(event.Codes[i]);
+    return true;
+  }
+  uint64_t NowMs() override { return 0; }
+  void Sleep(int) override {}
+  void Bell() override {}
+  void Shutdown(int) override {}
+  bool VirtualClock() const override { return true; }
+
+  std::vector<std::vector<std::string>> Readouts;
+  std::vector<int> XPixels;
+  int Polls = 0;
+
+ private:
+  std::vector<ScriptToken> events_;
+  size_t next_ = 0;
+};
+
 }  // namespace
+
+TEST(MapCursor, ReadoutWhileTheCursorMoves) {
+  SetUpCursor();
+  auto snapshots = std::make_unique<SnapshotBackend>("{F1}{Up}{F2}{Right}{F4}");
+  SnapshotBackend* seen = snapshots.get();
+  std::unique_ptr<Backend> saved = std::move(ActiveBackend);
+  ActiveBackend = std::move(snapshots);
+  RunMapCursor();
+  std::unique_ptr<Backend> used = std::move(ActiveBackend);
+  ActiveBackend = std::move(saved);
+
+  const std::vector<std::vector<std::string>> expected = {
+      {"KOHDE:              ", "Askel F3            ", "Locator             ", "L=  35.0208 ast     ",
+       "P= -40.0417 ast     "},
+      {"KOHDE:              ", "Askel F1            ", "Locator  GM95XA     ", "L=  35.0208 ast     ",
+       "P= -40.0417 ast     "},
+      {"KOHDE:              ", "Askel F1            ", "Locator  GM95XB     ", "L=  35.0625 ast     ",
+       "P= -40.0417 ast     "},
+      {"KOHDE:              ", "Askel F2            ", "Locator  HM05AA     ", "L=  35.0208 ast     ",
+       "P= -39.9583 ast     "},
+      {"KOHDE:              ", "Askel F2            ", "Locator  HM15AA     ", "L=  35.0208 ast     ",
+       "P= -37.9583 ast     "},
+  };
+  ASSERT_EQ(expected.size(), seen->Readouts.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(expected[i], seen->Readouts[i]) << "before key event " << i + 1;
+    EXPECT_EQ(10, seen->XPixels[i]) << "the X stands at the cursor before key event " << i + 1;
+  }
+  EXPECT_EQ(0, seen->Polls);  // every key is waited for, never polled for
+  EXPECT_TRUE(BlankMap());
+}
 
 TEST(MapCursor, KeysMoveByTheirSteps) {
   struct Case { std::string keys; double lat, lon; const char* locator; };

@@ -11,7 +11,7 @@ row() { sed -n "$2p" "$1" | sed 's/ *$//'; }
 shim="$BUILD_DIR/libfake_ppdev.so"
 [ -f "$shim" ] || fail "missing $shim"
 cp "$SOURCE_DIR/data/ANTACTRL.DTA" "$work/"
-to_rotator='xxxE2{Enter}'   # start screens and the earlier start-up dialogs
+to_rotator='xxxEKKP20LEx2{Enter}'   # start screens, the earlier start-up dialogs (station KP20LE)
 
 run() {  # run KEYS [VAR=VALUE...]: a headless run with the fake port on LPT1
   local keys=$1; shift

@@ -11,8 +11,9 @@ attr() { sed -n "$(( $2 + 26 ))p" "$1" | cut -c$(( $3 * 2 - 1 ))-$(( $3 * 2 )); 
 
 # Option R skips the hint screen; keys through the start screens and the
 # earlier start-up dialogs (title screens, adapter, no map colour change,
-# clock offset 2), up to the rotator question.
-to_rotator='xxxE2{Enter}'
+# station by locator KP20LE and a key, clock offset 2), up to the rotator
+# question.
+to_rotator='xxxEKKP20LEx2{Enter}'
 run() {  # run SETTING KEYS: a headless run in $work; sets $code
   printf '%s' "$to_rotator$2" > "$work/keys"
   set +e
@@ -48,6 +49,11 @@ run sim:manual 'K1{Enter}x{dump failed}K{dump retry}x{dump failed2}E{dump declin
 cmp -s <(head -25 "$work/failed.txt") <(head -25 "$work/failed2.txt") || fail "second check differs"
 [ "$(row "$work/declined.txt" 17)" = "" ] || fail "screen cleared after the dialog"
 [ "$code" = 0 ] || fail "exit code $code after declining"
+
+# Nothing behind the port chosen: no steering, and the user is told why.
+run none 'K2{Enter}x{dump failed}E'
+[ "$(row "$work/failed.txt" 17)" = "                    Automaattinen suunnan ohjaus EI käytössä" ] || fail "no card"
+[ "$(row "$work/failed.txt" 22)" = "LPT2: ei korttia (PC_LPT2=sim, ppdev:/dev/parportN tai rotctld:KONE:PORTTI)" ] || fail "no-card message"
 
 # ANTACTRL.DTA of 37 bytes, and none at all: the file message, exit code 0.
 for size in 37 missing; do

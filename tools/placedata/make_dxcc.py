@@ -150,12 +150,19 @@ def main():
 
     for e in entities:
         add(e["primary"], fold_cp437(e["name"]), e["lat"], e["lon"], e["itu"], e["cq"])
+    # What the name search can be given for a country: its name up to the
+    # first blank (blanks are removed from the typed key), at most 13.
+    keys = [fold_cp437(e["name"]).split(" ")[0][:13] for e in entities]
+
+    def clutters(label_text):
+        return any(label_text.startswith(k) for k in keys)
 
     area_pos = {}
     for prefix, primary, city, country, admin in CALL_AREAS:
         e = by_primary[primary]
         hit = resolve(prefix)
         assert hit and hit[0] is e, (prefix, hit and hit[0]["name"])
+        assert not clutters(label(prefix, e)), prefix
         c = find_city(cities, city, country, admin)
         add(prefix, label(prefix, e), c["lat"], c["lon"], hit[1]["itu"], hit[1]["cq"])
         area_pos[(primary, prefix[-1])] = (c["lat"], c["lon"])
@@ -168,7 +175,9 @@ def main():
         hit = resolve(call)
         if hit:
             counts[hit[1]["call"]] = counts.get(hit[1]["call"], 0) + 1
-    ranked = sorted((p for p in prefixes if p not in names and len(p) <= 13),
+    # An alias whose name a country's search key would list is left out.
+    ranked = sorted((p for p in prefixes if p not in names and len(p) <= 13
+                     and not clutters(label(p, prefixes[p][0]))),
                     key=lambda p: (-counts.get(p, 0), len(p), p))
     for p in ranked[:RECORDS - len(qrac)]:
         e, a = prefixes[p]

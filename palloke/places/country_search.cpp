@@ -1,0 +1,173 @@
+#include "palloke/places/country_search.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/number_format.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/places/place_files.h"
+#include "palloke/places/search_text.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr char kCountryFile[] = "CALLAND.DTA";
+
+std::FILE* OpenCountryFile() {
+  std::FILE* file = OpenDataFile(kCountryFile);
+  if (!file) PlaceFileMissingExit(kCountryFile);
+  return file;
+}
+
+template <int N>
+std::string Text(const ShortString<N>& text) {
+  return std::string(text.Chars, text.Length);
+}
+
+void TakeCountryData(const CountryRecord& record) {
+  State.CountryLine.Assign((Text(record.CountryName) + " ITU: " + Text(record.ItuZone) + " CQ: " +
+                            Text(record.CqZone)).c_str());
+  if (!record.QsoText.Empty()) State.QsoNote.Assign((" QSO " + Text(record.QsoText)).c_str());
+}
+
+// One pass over the records; true when the user says one of the hits is
+// it, with `p` the last record scanned.
+bool ScanCountries(std::FILE* file, int& p) {
+  int shown = 0;
+  int row = State.PromptRow1;
+  do {
+    ++p;
+    CountryRecord record;
+    ReadCountryRecord(file, p, record);
+    if (CountryRecordUsed(record) &&
+        NameStartsWithSearchText(record.CountryName.Chars, record.CountryName.Length)) {
+      if (shown == 0 && row == State.PromptRow1) {
+        ClearPromptRow2();
+        ClearPromptRow1();
+      }
+      GotoXY(3, row);
+      WritePrompt(FormatInteger(p + 1, 3) + "   " + Text(record.Prefix));
+      GotoXY(28, row);
+      WritePrompt("Maa: " + Text(record.CountryName));
+      ++shown;
+    }
+    if (shown > 0 && (shown == 2 || p == State.PlaceLastIndex)) {
+      const bool yes = AskYesNo([] {
+        ClearPromptRow3();
+        WritePromptBuffered("  Joku naista  k/e ?  ");
+      });
+      if (yes) return true;
+      ClearPromptRow2();
+      ClearPromptRow3();
+      ClearPromptRow1();
+      shown = 0;
+      row = State.PromptRow1;
+    }
+    if (shown == 1 && row == State.PromptRow1) row = State.PromptRow2;
+  } while (p != State.PlaceLastIndex);
+  return false;
+}
+
+// The record number of the choice: within the scanned records and a used
+// record, else the bell and the question again.
+int ReadCountryChoice(std::FILE* file, int p, CountryRecord& record) {
+  for (;;) {
+    ClearPromptRow3();
+    WritePromptBuffered("  Maan numero ? ");
+    const int m = ReadInteger();
+    if (m >= 1 && m <= p + 1) {
+      ReadCountryRecord(file, m - 1, record);
+      if (CountryRecordUsed(record)) return m;
+    }
+    WritePrompt("\x07");
+  }
+}
+
+}  // namespace
+
+void SearchCountries() {
+  int p = -1;
+  State.SearchAbandoned = 0;
+  std::FILE* file = nullptr;
+  for (;;) {
+    GotoXY(3, State.PromptRow3);
+    WritePromptBuffered("DXCC-maanimi tai sen alkuosa ? ");
+    ReadSearchText(false);
+    ClearPromptRow3();
+    WritePromptBuffered("  Haetaan maan nimea avaimella \"" + std::string(State.SearchText.c_str()) +
+                        "\" ...QRX");
+    if (!file) file = OpenCountryFile();
+    if (ScanCountries(file, p)) break;
+    ClearPromptRow1();
+    ClearPromptRow2();
+    ClearPromptRow3();
+    const bool again = AskYesNo([] {
+      ClearPromptRow3();
+      WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) +
+                          "\"   ei loytynyt. Uusi haku  k/e ? ");
+    });
+    ClearPromptRow3();
+    p = -1;
+    if (!again) {
+      std::fclose(file);
+      State.SearchAbandoned = 1;
+      return;
+    }
+  }
+  CountryRecord record;
+  const int m = ReadCountryChoice(file, p, record);
+  std::fclose(file);
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+  const int k = m - 1;
+  State.ChosenRecordIndex = static_cast<int16_t>(k);
+  State.TargetRecordIndex = static_cast<int16_t>(k);
+  State.TargetName.Assign(record.Prefix);
+  TakeCountryData(record);
+
+  for (int j = 0; j <= State.PlaceLastIndex; ++j) {
+    if (State.PlaceNames[j].Length == State.TargetName.Length &&
+        State.PlaceNames[j].Equals(State.TargetName.c_str())) {
+      State.PlaceFound = 1;
+      if (State.MapSegmentCount == 0) ClrScr();
+      SetTargetPosition(State.PlaceLats[j], NormalizeLongitude(State.PlaceLons[j]));
+      return;
+    }
+  }
+  State.PlaceFound = 0;
+  ClearPromptRow1();
+  ClearPromptRow3();
+  ClearPromptRow2();
+  WritePrompt("\x07");
+  WritePromptBuffered("  Maan nimea vastaavaa paikkatietoa ei loydy");
+  ReadUpperKey();
+  ClearPromptRow2();
+}
+
+void LookUpCountryData() {
+  if (State.DxccListChosen != 1 || State.TargetSource.Equals("P")) return;
+  ClearPromptRow2();
+  WritePromptBuffered("  Haetaan maakohtaisia tietoja ...QRX");
+  std::FILE* file = OpenCountryFile();
+  // Records are read until the prefix matches or the file ends; a short
+  // file simply ends the search.
+  uint8_t bytes[kCountryRecordSize];
+  for (long index = 0; ReadRecordBytes(file, index, kCountryRecordSize, bytes); ++index) {
+    CountryRecord record;
+    DecodeCountryRecord(bytes, record);
+    if (record.Prefix.Length == State.TargetName.Length &&
+        record.Prefix.Equals(State.TargetName.c_str())) {
+      ClearPromptRow2();
+      TakeCountryData(record);
+      std::fclose(file);
+      return;
+    }
+  }
+  ClearPromptRow2();
+  WritePromptBuffered("  Maakohtaiset tiedot puuttuvat.");
+  Delay(1500);
+  std::fclose(file);
+}

@@ -1,0 +1,41 @@
+#include "palloke/places/search_text.h"
+
+#include <cstring>
+#include <string>
+
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+char UpperCase(int key) { return static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key); }
+}  // namespace
+
+void ReadSearchText(bool allUpper) {
+  State.SearchText.Clear();
+  bool first = true;
+  for (;;) {
+    int key = ReadKey();
+    if (key == 0) {  // a function or cursor key: its scan code is not text
+      ReadKey();
+      continue;
+    }
+    const char c = (allUpper || first) ? UpperCase(key) : static_cast<char>(key);
+    first = false;
+    WritePrompt(std::string(1, c));
+    State.SearchText.Append(c);
+    if (key == 13) break;
+  }
+  char kept[16];
+  int length = 0;
+  for (int i = 0; i < State.SearchText.Length; ++i) {
+    const char c = State.SearchText.Chars[i];
+    if (c != ' ' && c != 13) kept[length++] = c;
+  }
+  State.SearchText.Assign(kept, static_cast<size_t>(length));
+}
+
+bool NameStartsWithSearchText(const char* name, int length) {
+  const int n = State.SearchText.Length;
+  return length >= n && std::memcmp(name, State.SearchText.Chars, static_cast<size_t>(n)) == 0;
+}

@@ -1,0 +1,147 @@
+#include "palloke/places/station_selection.h"
+
+#include <cstdio>
+
+#include "common/cp437.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/coordinate_entry.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/places/place_files.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr int kStationSlots = 6;
+
+void WritePosition(double latDeg, double lonDeg) {
+  ConWrite("Leveysaste      ");
+  ConWriteReal(latDeg, 8, 4);
+  ConWriteLn();
+  ConWrite("Pituusaste      ");
+  ConWriteReal(lonDeg, 8, 4);
+  ConWriteLn();
+}
+
+void WaitForAnyKey() { ReadUpperKey(); }
+
+// The station by locator: shown as typed, the longitude not wrapped.
+void StationByLocator(double& latDeg, double& lonDeg) {
+  ReadLocator();
+  latDeg = State.LocatorLat;
+  lonDeg = State.LocatorLon;
+  State.StationName.Clear();
+  State.StationSource = 9;
+  ClrScr();
+  GotoXY(1, 10);
+  TextColor(14);
+  ConWrite("Asemapaikan locator: ");
+  TextColor(11);
+  ConWriteLn(State.LocatorText.c_str());
+  ConWriteLn();
+  TextColor(14);
+  WritePosition(latDeg, lonDeg);
+  WaitForAnyKey();
+  ClrScr();
+}
+
+// Lists the used slots of QTH.DTA by their record number; `listed` tells
+// which numbers can be chosen.
+void ListStations(std::FILE* file, bool listed[kStationSlots]) {
+  for (int k = 0; k < kStationSlots; ++k) {
+    StationRecord record;
+    ReadStationRecord(file, k, record);
+    listed[k] = StationSlotUsed(record);
+    if (!listed[k]) continue;
+    ConWriteInt(k + 1);
+    ConWrite(" ");
+    TextColor(11);
+    ConWrite(std::string(record.Name.c_str(), record.Name.Length));
+    ConWrite("   ");
+    TextColor(14);
+  }
+}
+
+// The number of a listed station, or 0 for other coordinates. The number
+// shown beside a station chooses it; an empty slot's number is asked again.
+int ReadStationChoice(const bool listed[kStationSlots]) {
+  for (;;) {
+    GotoXY(1, 14);
+    ClrEol();
+    ConWrite("Valinta ? ");
+    const int n = ReadInteger();
+    if (n == 0 || (n >= 1 && n <= kStationSlots && listed[n - 1])) return n;
+  }
+}
+
+void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
+  ClrScr();
+  GotoXY(1, 7);
+  ConWriteLn(Cp437("Asemapaikkatiedosto  \"QTH.DTA\"  sisältää seuraavien vaihtoehtoisten"));
+  ConWriteLn("asemapaikkojen tiedot:");
+  GotoXY(1, 10);
+  std::FILE* file = OpenDataFile("QTH.DTA");
+  if (!file) {
+    State.MissingFileName.Assign("QTH.DTA");
+    State.MissingFileAdvice.Assign("PAIKAT.COM");
+    MissingFileExit();
+  }
+  bool listed[kStationSlots];
+  ListStations(file, listed);
+  GotoXY(1, 12);
+  ConWrite("Valitse asemapaikan numero tai muu paikka <0> ");
+  const int n = ReadStationChoice(listed);
+  if (n >= 1) {
+    State.StationSource = static_cast<int16_t>(n - 1);
+    StationRecord record;
+    ReadStationRecord(file, n - 1, record);
+    std::fclose(file);
+    State.StationName.Assign(record.Name);
+    latDeg = record.Lat;
+    lonDeg = record.Lon;
+    ClrScr();
+    GotoXY(1, 10);
+    TextColor(14);
+    ConWrite("Asemapaikka: ");
+    TextColor(11);
+    ConWriteLn(State.StationName.c_str());
+    ConWriteLn();
+    TextColor(14);
+    WritePosition(latDeg, lonDeg);
+  } else {
+    std::fclose(file);
+    State.StationSource = 10;
+    EnterCoordinates(StationCoordinates);
+    latDeg = State.StationLat;
+    lonDeg = State.StationLon;
+  }
+  lonDeg = NormalizeLongitude(lonDeg);
+  State.LocatorLat = latDeg;
+  State.LocatorLon = lonDeg;
+  PositionToLocator();
+  ConWriteLn();
+  TextColor(14);
+  ConWrite("locator: ");
+  TextColor(11);
+  ConWrite(State.LocatorText.c_str());
+  TextColor(14);
+  GotoXY(79, 24);
+  WaitForAnyKey();
+  ClrScr();
+}
+
+}  // namespace
+
+void SelectStation() {
+  ClrScr();
+  const bool byLocator = AskYesNo([] {
+    ClearPromptRow1();
+    ConWrite("Asemapaikka annetaan Maidenhead-locatorilla  k/e ? ");
+  });
+  double latDeg = 0;
+  double lonDeg = 0;
+  if (byLocator) StationByLocator(latDeg, lonDeg);
+  else StationFromFileOrCoordinates(latDeg, lonDeg);
+  SetStationPosition(latDeg, lonDeg);
+}

@@ -1,0 +1,126 @@
+#include "palloke/places/target_search.h"
+
+#include <string>
+
+#include "common/number_format.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/coordinate_entry.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/places/search_text.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+void EnterTargetPosition() {
+  State.TargetName.Assign("Valinta");
+  State.ChosenRecordIndex = 0;
+  const bool byLocator = AskYesNo([] {
+    ClearPromptRow1();
+    WritePromptBuffered("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ? ");
+  });
+  if (byLocator) {
+    ClearPromptRow1();
+    ReadLocator();
+    State.TargetName.Clear();
+    SetTargetPosition(State.LocatorLat, NormalizeLongitude(State.LocatorLon));
+  } else {
+    EnterCoordinates(TargetCoordinates);  // stores the wrapped position itself
+  }
+}
+
+namespace {
+
+const char* SearchPrompt(char letter) {
+  if (letter == 'C') return "Tunnus tai tunnuksen alkuosa ? ";
+  if (letter == 'U') return "Kutsu tai kutsun alkuosa ? ";
+  return "Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? ";
+}
+
+bool AskWhetherOneOfThese() {
+  return AskYesNo([] {
+    ClearPromptRow3();
+    WritePromptBuffered("  Joku naista  k/e ?  ");
+  });
+}
+
+// One pass over the table; true when the user says one of the hits shown
+// is it, with `p` the last record scanned.
+bool ScanPlaces(int& p) {
+  int shown = 0;
+  int column = 0;
+  int row = State.PromptRow1;
+  do {
+    ++p;
+    const auto& name = State.PlaceNames[p];
+    if (!name.Empty() && NameStartsWithSearchText(name.Chars, name.Length)) {
+      GotoXY(20 * column + 1, row);
+      WritePrompt(FormatInteger(p + 1, 3) + " " + std::string(name.Chars, name.Length));
+      ++column;
+      ++shown;
+    }
+    if (shown > 0 && (shown == 8 || p == State.PlaceLastIndex)) {
+      if (AskWhetherOneOfThese()) return true;
+      ClearPromptRow3();
+      ClearPromptRow2();
+      ClearPromptRow1();
+      shown = 0;
+      column = 0;
+      row = State.PromptRow1;
+    }
+    if (column == 4 && row == State.PromptRow1) {
+      column = 0;
+      row = State.PromptRow2;
+    }
+  } while (p != State.PlaceLastIndex);
+  return false;
+}
+
+// The record number of the choice: within the scanned records and not an
+// empty record, else the bell and the question again.
+int ReadRecordChoice(const char* question, int p) {
+  for (;;) {
+    ClearPromptRow3();
+    WritePromptBuffered(question);
+    const int m = ReadInteger();
+    if (m >= 1 && m <= p + 1 && !State.PlaceNames[m - 1].Empty()) return m;
+    WritePrompt("\x07");
+  }
+}
+
+}  // namespace
+
+void SearchPlaces() {
+  const char letter = State.DataFileLetter.Empty() ? 'C' : State.DataFileLetter.Chars[0];
+  int p = -1;
+  State.SearchAbandoned = 0;
+  for (;;) {
+    GotoXY(3, State.PromptRow3);
+    WritePromptBuffered(SearchPrompt(letter));
+    ReadSearchText(letter != 'X');
+    if (ScanPlaces(p)) break;
+    ClearPromptRow1();
+    ClearPromptRow2();
+    ClearPromptRow3();
+    const bool again = AskYesNo([] {
+      ClearPromptRow3();
+      WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) +
+                          "\"  ei loytynyt. Uusi haku  k/e ? ");
+    });
+    ClearPromptRow3();
+    p = -1;
+    if (!again) {
+      State.SearchAbandoned = 1;
+      return;
+    }
+  }
+  const int m = ReadRecordChoice(letter == 'C' ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ", p);
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+  const int k = m - 1;
+  State.ChosenRecordIndex = static_cast<int16_t>(k);
+  State.TargetRecordIndex = static_cast<int16_t>(k);
+  State.TargetName.Assign(State.PlaceNames[k]);
+  if (State.MapSegmentCount == 0) ClrScr();
+  SetTargetPosition(State.PlaceLats[k], NormalizeLongitude(State.PlaceLons[k]));
+}

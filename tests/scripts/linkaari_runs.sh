@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Whole runs of LINKAARI with key scripts: every screen at its key wait is
+# compared with the golden dumps, and the printer listing with its golden
+# lines. UPDATE_GOLDEN=1 writes the dumps as the new golden ones.
+set -euo pipefail
+golden="$SOURCE_DIR/tests/golden/linkaari"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+run() {  # run NAME PRINTER: keys NAME.keys, dumps into $work/NAME
+  mkdir -p "$work/$1"
+  set +e
+  (cd "$work" && XDG_STATE_HOME="$work/state" PC_PRINTER="$2" PC_DISPLAY=headless \
+     PC_KEYS="$golden/$1.keys" PC_DUMP_DIR="$work/$1" "$BUILD_DIR/linkaari")
+  code=$?
+  set -e
+  [ "$code" = 0 ] || fail "$1: exit code $code"
+  if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then
+    rm -rf "${golden:?}/$1" && cp -r "$work/$1" "$golden/$1"
+  fi
+  diff -r "$golden/$1" "$work/$1" > "$work/$1.diff" || { cat "$work/$1.diff" | head -40; fail "$1: screens differ"; }
+}
+
+run walk "file:$work/walk.listing"
+if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then cp "$work/walk.listing" "$golden/walk.listing"; fi
+diff "$golden/walk.listing" "$work/walk.listing" || fail "walk: listing differs"
+
+# "E" at the printer question: nothing reaches the printer at all.
+run refusals "file:$work/refusals.listing"
+[ ! -e "$work/refusals.listing" ] || fail "refusals: printing was off, yet lines were printed"
+[ ! -e "$work/state" ] || fail "refusals: lines were kept though nothing was printed"
+echo "linkaari runs: screens and listing as expected"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Whole runs of PALLOKE steering Hamlib's dummy rotator through the rotctld
+# bridge: a daemon on a free port of 127.0.0.1, started and stopped here.
+set -euo pipefail
+fail() { echo "FAIL: $*"; exit 1; }
+if ! command -v rotctld >/dev/null; then
+  [ "${CI:-}" = true ] && fail "rotctld (libhamlib-utils) is missing"
+  echo "rotctld not installed: skipped"; exit 77
+fi
+work=$(mktemp -d)
+daemon=
+stop_daemon() { if [ -n "$daemon" ]; then kill "$daemon" 2>/dev/null || true; wait "$daemon" 2>/dev/null || true; fi; daemon=; }
+trap 'stop_daemon; rm -rf "$work"' EXIT
+row() { sed -n "$2p" "$1" | sed 's/ *$//'; }
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+ask() {  # ask COMMAND: one command to the daemon, its reply lines
+  python3 - "$port" "$1" <<'PY'
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=2)
+s.sendall((sys.argv[2] + "\n").encode())
+f = s.makefile()
+for _ in range(2 if sys.argv[2] == "p" else 1):
+    print(f.readline().strip())
+PY
+}
+start_daemon() {
+  port=$(free_port)
+  rotctld -m 1 -T 127.0.0.1 -t "$port" >/dev/null 2>&1 &
+  daemon=$!
+  for _ in $(seq 100); do ask p >/dev/null 2>&1 && return 0; sleep 0.05; done
+  fail "rotctld did not start"
+}
+cp "$SOURCE_DIR/data/ANTACTRL.DTA" "$work/"
+to_rotator='xxxEKKP20LEx2{Enter}'   # start screens, the earlier start-up dialogs (station KP20LE)
+run() {  # run KEYS: a headless run with the bridge on LPT1; sets $code
+  printf '%s' "$to_rotator$1" > "$work/keys"
+  set +e
+  (cd "$work" && PC_DISPLAY=headless PC_LPT1="rotctld:127.0.0.1:$port" PC_KEYS=keys PC_DUMP_DIR="$work" \
+     timeout 120 "$BUILD_DIR/palloke" R >/dev/null)
+  code=$?
+  set -e
+}
+
+# The start-up check through the bridge: automatic steering in use, and the
+# dummy has not been moved by it.
+start_daemon
+run 'K1{Enter}x{dump result}x'
+[ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "check through rotctld"
+[ "$(row "$work/result.txt" 22)" = "" ] || fail "a port message: $(row "$work/result.txt" 22)"
+[ "$(ask p | head -1)" = "0.00" ] || fail "the check moved the rotator"
+[ "$code" = 0 ] || fail "exit code $code"
+
+# No daemon: the set-up names it and goes on without steering.
+stop_daemon
+run 'K1{Enter}x{dump result}E'
+[ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus EI käytössä" ] || fail "no daemon, no steering"
+[ "$(row "$work/result.txt" 22)" = "LPT1: rotctld 127.0.0.1:$port ei vastaa (Connection refused)" ] || fail "no-daemon message"
+[ "$code" = 0 ] || fail "exit code $code without a daemon"
+echo "rotator rotctld: all checks passed"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# PALLOKE in its SDL window under Xvfb: the start screens show, keys move
+# on, the picture keeps 4:3 in a wider window, and closing the window (as a
+# window manager does) or SIGTERM ends the program with exit code 0.
+# Screenshots are kept in build/artifacts/.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need Xvfb xdotool xwininfo import convert identify
+[ -x "$BUILD_DIR/x11_close_window" ] || fail "x11_close_window was not built (libx11-dev missing?)"
+
+work=$(mktemp -d)
+artifacts="$BUILD_DIR/artifacts"
+mkdir -p "$artifacts"
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work"
+export SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl
+unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+
+# start_program [OPTION]: PALLOKE in $work; sets program_pid and window.
+start_program() {
+  (cd "$work" && exec "$BUILD_DIR/palloke" "$@") >"$work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
+  [ -n "$window" ] || { cat "$work/program.log"; fail "no PALLOKE window appeared"; }
+}
+
+# colours FILE: the colours of an image, one #RRGGBB a line.
+colours() { convert "$@" -format %c histogram:info:- | grep -o '#[0-9A-F]\{6\}' | sort -u; }
+
+# shot NAME HAVE LACK: waits (up to 10 s) until a screenshot of the window
+# has all colours in HAVE and none in LACK; keeps it as sdl_NAME.png.
+shot() {
+  local name=$1 have=$2 lack=$3 found="" colour ok
+  for _ in $(seq 50); do
+    if import -window "$window" "$work/$name.png" 2>/dev/null; then
+      found=$(colours "$work/$name.png")
+      ok=1
+      for colour in $have; do grep -qx "$colour" <<<"$found" || ok=0; done
+      for colour in $lack; do if grep -qx "$colour" <<<"$found"; then ok=0; fi; done
+      if [ "$ok" = 1 ]; then cp "$work/$name.png" "$artifacts/sdl_$name.png"; return 0; fi
+    fi
+    sleep 0.2
+  done
+  cp "$work/$name.png" "$artifacts/sdl_$name.png" 2>/dev/null || true
+  fail "$name: screenshot colours [$(echo $found)], wanted [$have] without [$lack]"
+}
+
+# wait_exit: waits up to 10 s for the program; its exit code in $status.
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+}
+
+# PC colours: 9 light blue, 10 light green, 11 light cyan, 12 light red,
+# 13 light magenta, 14 yellow.
+blue='#5555FF' green='#55FF55' cyan='#55FFFF' red='#FF5555' magenta='#FF55FF' yellow='#FFFF55'
+
+start_program
+xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = 640x480 ] || fail "window size $size, wanted 640x480 (4:3) on a 1280x1024 screen"
+shot hint "$yellow $cyan" "$green $red"
+xdotool windowfocus --sync "$window"
+xdotool key x
+shot title "$yellow $green $blue $magenta" "$cyan $red"
+xdotool key F1
+shot second "$yellow $cyan $red" "$green"
+
+# A wider window keeps 4:3, with black bars at the sides.
+xdotool windowsize --sync "$window" 1000 480
+bars="" middle=""
+for _ in $(seq 50); do
+  if import -window "$window" "$work/wide.png" 2>/dev/null &&
+     [ "$(identify -format %h "$work/wide.png")" = 480 ] &&
+     bar=$(( ($(identify -format %w "$work/wide.png") - 640) / 2 )) && [ "$bar" -gt 20 ]; then
+    bars=$(colours "$work/wide.png" -crop "${bar}x480+0+0")
+    middle=$(colours "$work/wide.png" -crop "640x480+${bar}+0")
+    [ "$bars" = "#000000" ] && grep -qx "$yellow" <<<"$middle" && break
+  fi
+  sleep 0.2
+done
+cp "$work/wide.png" "$artifacts/sdl_wide.png" 2>/dev/null || true
+[ "$bars" = "#000000" ] || fail "the bars beside a wide window are not black: $(echo $bars)"
+grep -qx "$yellow" <<<"$middle" || fail "the wide window lost the screen"
+
+"$BUILD_DIR/x11_close_window" "$window" || fail "could not send WM_DELETE_WINDOW"
+wait_exit
+[ "$status" = 0 ] || { cat "$work/program.log"; fail "closing the window: exit $status, wanted 0"; }
+
+start_program r
+shot title_r "$yellow $green" "$cyan"
+kill -TERM "$program_pid"
+wait_exit
+[ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+echo "ok: the window shows the screens and ends with 0 when closed"

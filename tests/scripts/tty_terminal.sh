@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# PALLOKE and LINKAARI in a terminal (tmux with a private socket): the
+# screens are readable with ä and ö, keys move on, the colours arrive, a
+# terminal smaller than 80x25 shows what fits, and Ctrl-C, SIGTERM and a
+# normal end all give the shell back a sane terminal.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need tmux
+work=$(mktemp -d)
+socket="palloke-tty-$$"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+unset PC_DISPLAY TMUX
+# An interactive shell in an 80x25 pane, with a prompt to look for.
+tm -f /dev/null new-session -d -s main -x 80 -y 25 \
+  "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"
+tm set-option -t main window-size manual
+
+pane() { tm capture-pane -p -t main "$@"; }
+row() { pane | sed -n "$1p"; }
+# wait_for TEXT: up to 10 s until the pane shows TEXT.
+wait_for() {
+  for _ in $(seq 100); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  pane
+  fail "the pane never showed: $1"
+}
+keys() { tm send-keys -t main "$@"; }
+# run COMMAND: types COMMAND in the shell of the pane.
+run() { keys "clear; cd $work; $1" Enter; }
+expect_row() {  # expect_row N TEXT: row N of the pane is exactly TEXT (trailing blanks cut)
+  local got
+  got=$(row "$1" | sed 's/ *$//')
+  [ "$got" = "$2" ] || { pane; fail "row $1 is [$got], wanted [$2]"; }
+}
+# sane_terminal: the program has ended, the shell's prompt is back and the
+# terminal is in its normal modes again.
+sane_terminal() {
+  keys "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo MODES" Enter
+  wait_for "MODES"
+  pane | grep -q "^icanon echo MODES\$\|^echo icanon MODES\$" || { pane; fail "terminal modes not restored"; }
+  pane | grep -qF "Tämän ohjelman" && fail "the program's screen is still shown"
+  return 0
+}
+
+# Hint screen, title screen (with its colours), second screen, Ctrl-C.
+run "$BUILD_DIR/palloke; echo EXIT=\$?"
+wait_for "Keskeytä painamalla kirjainta S"
+expect_row 8 "Jos mikrosi käyttää VGA-grafiikkaa tai vastaavaa, käynnistä ohjelma"
+expect_row 16 "Keskeytä painamalla kirjainta S"
+keys x
+wait_for "* PALLOKE *"
+expect_row 4 "                                 * PALLOKE *"
+expect_row 6 "                       Paikan määritys maapallon kartalla"
+expect_row 25 "                                                                           VÄLI"
+# Colour 10 (light green) is green made bright; 14 (yellow) bright brown.
+tm capture-pane -p -e -t main | sed -n 4p | grep -q $'\e\\[[0-9;]*3[2]m\\|\e\\[[0-9;]*92m' ||
+  fail "the title is not green: $(tm capture-pane -p -e -t main | sed -n 4p | cat -v)"
+keys F1
+wait_for "Tämän ohjelman selostus on PALLOKE.DOC"
+expect_row 5 "Tämän ohjelman selostus on PALLOKE.DOC"
+keys C-c
+wait_for "EXIT=130"
+sane_terminal
+
+# S on the hint screen ends normally with 0.
+run "$BUILD_DIR/palloke; echo EXIT=\$?"
+wait_for "Keskeytä painamalla"
+keys S
+wait_for "EXIT=0"
+sane_terminal
+
+# SIGTERM restores the terminal too.
+run "$BUILD_DIR/palloke r & echo \$! >$work/pid; fg; echo EXIT=\$?"
+wait_for "* PALLOKE *"
+pid=$(cat "$work/pid")
+kill -TERM "$pid"
+wait_for "EXIT=143"
+sane_terminal
+
+# A 60x20 terminal shows what fits.
+tm resize-window -t main -x 60 -y 20
+run "$BUILD_DIR/palloke; echo EXIT=\$?"
+wait_for "Keskeytä painamalla"
+expect_row 8 "Jos mikrosi käyttää VGA-grafiikkaa tai vastaavaa, käynnistä"
+keys x
+wait_for "* PALLOKE *"
+expect_row 6 "                       Paikan määritys maapallon kartalla"
+keys C-c
+wait_for "EXIT=130"
+sane_terminal
+tm resize-window -t main -x 80 -y 25
+
+# LINKAARI shows its screen and ends, by itself or with Ctrl-C; a normal
+# end leaves the last screen's text in the terminal, as on a PC.
+run "$BUILD_DIR/linkaari; echo EXIT=\$?"
+wait_for "LINKAARI"
+for _ in $(seq 20); do pane | grep -q "EXIT=" && break; sleep 0.1; done
+pane | grep -q "EXIT=" || keys C-c
+wait_for "EXIT="
+pane | grep -q "EXIT=0\|EXIT=130" || { pane; fail "LINKAARI ended badly"; }
+sane_terminal
+
+# The same for PALLOKE's grid help, which ends at once.
+run "$BUILD_DIR/palloke '?'; echo EXIT=\$?"
+wait_for "EXIT=0"
+pane | grep -qx "Huomaa tyhjä väli sanan palloke jälkeen ennen kirjainta r" || { pane; fail "the grid help did not stay"; }
+sane_terminal
+echo "ok: terminal mode shows the screens and restores the terminal"

@@ -1,0 +1,59 @@
+# Helpers for the whole-program scripts (sourced).
+
+# need TOOL...: a missing tool skips the test (exit 77), except under CI,
+# where everything must be there.
+need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 && continue
+    if [ "${CI:-}" = true ]; then
+      echo "FAIL: $tool is missing (scripts/install-deps.sh test installs it)" >&2
+      exit 1
+    fi
+    echo "skipped: $tool is missing"
+    exit 77
+  done
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_xvfb: starts a private X server on a free display; sets DISPLAY and
+# XVFB_PID. The caller kills XVFB_PID when done.
+start_xvfb() {
+  local work=$1 size=${2:-1280x1024x24}
+  rm -f "$work/display"
+  mkfifo "$work/display.fifo"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display.fifo" 2>"$work/xvfb.log" &
+  XVFB_PID=$!
+  local number
+  if ! read -r -t 20 number <"$work/display.fifo"; then
+    cat "$work/xvfb.log" >&2
+    fail "Xvfb did not start"
+  fi
+  export DISPLAY=":$number"
+}
+
+# cpu_ticks PID: user + system clock ticks the process has used.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# idle_cpu_percent WORK SECONDS: starts PALLOKE in its window on a private
+# X server (1920x1080, so the window is 1280x960), waits at the hint screen
+# and prints the CPU it used over SECONDS, in % of one core.
+idle_cpu_percent() {
+  local work=$1 seconds=$2 pid window start_ticks end_ticks start_time end_time
+  start_xvfb "$work" 1920x1080x24
+  (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke") >"$work/program.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
+  [ -n "$window" ] || { cat "$work/program.log" >&2; kill "$pid" "$XVFB_PID"; fail "no PALLOKE window appeared"; }
+  sleep 1  # the first frames are drawn
+  start_ticks=$(cpu_ticks "$pid")
+  start_time=$(date +%s.%N)
+  sleep "$seconds"
+  end_ticks=$(cpu_ticks "$pid")
+  end_time=$(date +%s.%N)
+  kill "$pid" "$XVFB_PID" 2>/dev/null || true
+  wait "$pid" "$XVFB_PID" 2>/dev/null || true
+  awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
+    'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
+}
