@@ -7,6 +7,7 @@
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/sun_reports.h"
 #include "platform/pc.h"
+#include "platform/pc_state.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -83,5 +84,5 @@ TEST(SunLines, RealTimeLine) {
   ReadClockTime();
   ShowRealTimeSun();
   EXPECT_EQ("Aurinko UTC  12.00.05  21. 6.1993  Korkeus kohteessa  49.6 ja suunta  216",
-            TextAt(3, State.PromptRow3, 74));
+            TextAt(3, State.PromptRow3, 73));
 }

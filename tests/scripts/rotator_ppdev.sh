@@ -28,7 +28,7 @@ run() {  # run KEYS [VAR=VALUE...]: a headless run with the fake port on LPT1
 
 # The card check: values 0, 1, 2, ... strobed until the card reports 40 reached.
 run 'K1{Enter}x{dump result}x' FAKE_PPDEV_ANTENNA=40 FAKE_PPDEV_CONTROL=04
-[ "$code" = 0 ] || fail "exit code $code"
+[ "$code" = 3 ] || fail "exit code $code (the main loop waits for keys after the set-up)"
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "check through ppdev"
 [ "$(sed -n 1,2p "$work/ioctl.log" | tr '\n' ' ')" = "OPEN CLAIM " ] || fail "the port is claimed first"
 ! grep -q EINVAL "$work/ioctl.log" || fail "an ioctl before the claim"
@@ -55,7 +55,7 @@ for failure in open claim; do
   esac
   [ "$(row "$work/result.txt" 22)" = "$expected" ] || fail "message when $failure fails: $(row "$work/result.txt" 22)"
   [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus EI käytössä" ] || fail "no steering ($failure)"
-  [ "$code" = 0 ] || fail "exit code $code ($failure)"
+  [ "$code" = 3 ] || fail "exit code $code ($failure)"
   ! grep -q '^WDATA' "$work/ioctl.log" || fail "a value sent after a failed $failure"
 done
 echo "rotator ppdev: all checks passed"

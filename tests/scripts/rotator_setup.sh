@@ -37,7 +37,7 @@ cmp -s <(head -25 "$work/port.txt") <(head -25 "$work/again.txt") || fail "port 
 [ "$(row "$work/check.txt" 17)" = "                     Kun valmista, paina jotain näppäintä" ] || fail "key request"
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "automatic in use"
 [ "$(row "$work/result.txt" 19)" = "" ] || fail "no retry question"
-[ "$code" = 0 ] || fail "exit code $code"
+[ "$code" = 3 ] || fail "exit code $code (the main loop waits for keys after the set-up)"
 
 # A card switched to manual: not in use, the retry question, and on E the run goes on.
 run sim:manual 'K1{Enter}x{dump failed}K{dump retry}x{dump failed2}E{dump declined}'
@@ -48,7 +48,7 @@ run sim:manual 'K1{Enter}x{dump failed}K{dump retry}x{dump failed2}E{dump declin
 [ "$(row "$work/retry.txt" 19)" = "" ] || fail "retry question cleared"
 cmp -s <(head -25 "$work/failed.txt") <(head -25 "$work/failed2.txt") || fail "second check differs"
 [ "$(row "$work/declined.txt" 17)" = "" ] || fail "screen cleared after the dialog"
-[ "$code" = 0 ] || fail "exit code $code after declining"
+[ "$code" = 3 ] || fail "exit code $code after declining"
 
 # Nothing behind the port chosen: no steering, and the user is told why.
 run none 'K2{Enter}x{dump failed}E'
