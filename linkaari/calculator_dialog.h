@@ -6,7 +6,7 @@
 // finished by then).
 void RunCalculator();
 
-// The steps, for tests that drive one part of the dialog.
+// The steps, for tests that drive one step of the dialog.
 void ShowStartScreen();
 void ChoosePrinter();
 void ReadStationAndSpacing();

@@ -1,5 +1,6 @@
 #include "linkaari/crossing_printout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/cp437.h"

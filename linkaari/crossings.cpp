@@ -9,6 +9,7 @@
 #include "linkaari/crossings.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/cp437.h"
 #include "common/number_format.h"

@@ -70,8 +70,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
   const pid_t pid = fork();
   if (pid == 0) {
-    // Only async-signal-safe calls here; lp's report of the job id must
-    // not reach the terminal screen.
+    // Only async-signal-safe calls here. lp's report of the job id must
+    // not reach the terminal screen, and without a controlling terminal it
+    // cannot stop to ask for a password there.
+    setsid();
     dup2(input[0], 0);
     dup2(devNull >= 0 ? devNull : errors[1], 1);
     dup2(errors[1], 2);

@@ -12,9 +12,10 @@ std::FILE* OpenDataFile(const char* fileName) {
 }
 
 bool ReadRecordBytes(std::FILE* file, long index, int recordSize, uint8_t* bytes) {
+  uint8_t buffer[256];
+  if (recordSize <= 0 || recordSize > static_cast<int>(sizeof buffer)) return false;
   std::memset(bytes, 0, static_cast<size_t>(recordSize));
   if (index < 0 || std::fseek(file, index * recordSize, SEEK_SET) != 0) return false;
-  uint8_t buffer[256];
   if (std::fread(buffer, 1, static_cast<size_t>(recordSize), file) !=
       static_cast<size_t>(recordSize))
     return false;  // a partial record at the end counts as missing

@@ -18,14 +18,22 @@ void EnterTargetPosition() {
     ClearPromptRow1();
     WritePromptBuffered("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ? ");
   });
+  double latDeg;
+  double lonDeg;
   if (byLocator) {
     ClearPromptRow1();
     ReadLocator();
+    latDeg = State.LocatorLat;
+    lonDeg = State.LocatorLon;
     State.TargetName.Clear();
-    SetTargetPosition(State.LocatorLat, NormalizeLongitude(State.LocatorLon));
   } else {
-    EnterCoordinates(TargetCoordinates);  // stores the wrapped position itself
+    // The entry stores the position wrapped once; it is wrapped here again
+    // like every target, so 600 ends as -120.
+    EnterCoordinates(TargetCoordinates);
+    latDeg = State.TargetLat;
+    lonDeg = State.TargetLon;
   }
+  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
 }
 
 namespace {

@@ -170,3 +170,27 @@ TEST(LoadPlaceFileDeathTest, MissingFileEndsWithItsMessage) {
       },
       testing::ExitedWithCode(0), "row12=\\[         Tiedosto CALLAND.DTA puuttuu +\\]");
 }
+
+TEST(PlaceRecords, AnyBytesDecodeWithinTheFields) {
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<uint8_t>(seed >> 24);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    uint8_t bytes[kCountryRecordSize];
+    for (uint8_t& b : bytes) b = next();
+    StationRecord station;
+    PlaceRecord place;
+    CountryRecord country;
+    DecodeStationRecord(bytes, station);
+    DecodePlaceRecord(bytes, place);
+    DecodeCountryRecord(bytes, country);
+    ASSERT_LE(station.Name.Length, 15);
+    ASSERT_LE(place.Name.Length, 15);
+    ASSERT_LE(country.CountryName.Length, 35);
+    ASSERT_LE(country.ItuZone.Length, 11);
+    ASSERT_LE(country.QsoText.Length, 8);
+    ASSERT_EQ('\0', country.QsoText.Chars[country.QsoText.Length]);
+  }
+}

@@ -153,6 +153,10 @@ TEST(EnterTargetPosition, LocatorOrCoordinates) {
   EXPECT_NEAR(95.0, State.TargetLat, 1e-12);
   EXPECT_NEAR(-160.0, State.TargetLon, 1e-12);
 
+  LoadTable("C", {});
+  RunInStages(EnterTargetPosition, {"ED10{Enter}600{Enter}"});
+  EXPECT_NEAR(-120.0, State.TargetLon, 1e-12);
+
   // A locator beyond the field letters is wrapped once as a target.
   LoadTable("C", {});
   RunInStages(EnterTargetPosition, {"KZZ99XX"});

@@ -26,4 +26,11 @@ grep -q 'nothing written' "$work/err"
 [ ! -e "$work/BAD.DTA" ]
 [ "$(head -1 "$work/QRAC.DTA.csv")" = "name,lat,lon" ]
 grep -q '^W6,34.05' "$work/QRAC.DTA.csv"
+# Quoted fields (a comma, a doubled quote), CP437 letters and the six
+# unused bytes of a station come back as written.
+printf 'name,lat,lon,unused\n"Koti, ""vanha""",60.5,-0.25,0102030405FF\nJyväskylä,62.2426,25.7473,000000000000\n,0,0,000000000000\n' > "$work/qth.csv"
+"$dta" make qth "$work/qth.csv" "$work/QTH.DTA"
+[ "$(stat -c %s "$work/QTH.DTA")" = $((3 * 34)) ]
+"$dta" show "$work/QTH.DTA" > "$work/back.csv"
+cmp "$work/qth.csv" "$work/back.csv"
 echo "dta: $count files round-trip"

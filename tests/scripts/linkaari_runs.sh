@@ -30,4 +30,20 @@ diff "$golden/walk.listing" "$work/walk.listing" || fail "walk: listing differs"
 run refusals "file:$work/refusals.listing"
 [ ! -e "$work/refusals.listing" ] || fail "refusals: printing was off, yet lines were printed"
 [ ! -e "$work/state" ] || fail "refusals: lines were kept though nothing was printed"
+# A printer file that cannot be written: the message comes with the first
+# line (on the station screen), names the file that keeps the listing, and
+# comes again at the end; the kept file holds the whole listing.
+mkdir -p "$work/unwritable"
+printf '%s' ' k60 25{Enter}{dump heading_failed}10{Enter}45{Enter}40{Enter}50{Enter} x{dump end_message} ' > "$work/unwritable.keys"
+(cd "$work" && XDG_STATE_HOME="$work/state" PC_PRINTER="file:$work/no/x" PC_DISPLAY=headless \
+   PC_KEYS="$work/unwritable.keys" PC_DUMP_DIR="$work/unwritable" "$BUILD_DIR/linkaari") || fail "unwritable: exit code $?"
+for dump in heading_failed end_message; do
+  [ "$(sed -n 18p "$work/unwritable/$dump.txt" | sed 's/ *$//')" = \
+    "Tulostus ei onnistu: tiedostoon $work/no/x ei voi kirjoittaa" ] || fail "unwritable: $dump line 1"
+  [ "$(sed -n 19p "$work/unwritable/$dump.txt" | sed 's/ *$//')" = "Tuloste on tallessa tiedostossa" ] || fail "unwritable: $dump line 2"
+done
+sed -n 10p "$work/unwritable/heading_failed.txt" | grep -q '^Asemapaikan leveys ? 60 25 ' || fail "unwritable: the station screen is gone"
+kept=$(sed -n 20p "$work/unwritable/end_message.txt" | sed 's/ *$//')
+case "$kept" in "$work/state/linkaari/tuloste-"*.txt) ;; *) fail "unwritable: kept file named as '$kept'";; esac
+head -7 "$golden/walk.listing" | cmp - "$kept" || fail "unwritable: the kept listing differs"
 echo "linkaari runs: screens and listing as expected"

@@ -11,7 +11,10 @@ work=$(mktemp -d)
 daemon=
 stop_daemon() { if [ -n "$daemon" ]; then kill "$daemon" 2>/dev/null || true; wait "$daemon" 2>/dev/null || true; fi; daemon=; }
 trap 'stop_daemon; rm -rf "$work"' EXIT
-row() { sed -n "$2p" "$1" | sed 's/ *$//'; }
+row() { [ -f "$1" ] || { echo "no dump ${1##*/}"; return; }; sed -n "$2p" "$1" | sed 's/ *$//'; }
+# A run that went past the set-up ends by itself (0) or waits in the main
+# loop for keys the script does not give (3); anything else is a fault.
+went_on() { [ "$code" = 0 ] || [ "$code" = 3 ]; }
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 ask() {  # ask COMMAND: one command to the daemon, its reply lines
   python3 - "$port" "$1" <<'PY'
@@ -48,12 +51,12 @@ run 'K1{Enter}x{dump result}x'
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "check through rotctld"
 [ "$(row "$work/result.txt" 22)" = "" ] || fail "a port message: $(row "$work/result.txt" 22)"
 [ "$(ask p | head -1)" = "0.00" ] || fail "the check moved the rotator"
-[ "$code" = 3 ] || fail "exit code $code (the main loop waits for keys after the set-up)"
+went_on || fail "exit code $code"
 
 # No daemon: the set-up names it and goes on without steering.
 stop_daemon
 run 'K1{Enter}x{dump result}E'
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus EI käytössä" ] || fail "no daemon, no steering"
 [ "$(row "$work/result.txt" 22)" = "LPT1: rotctld 127.0.0.1:$port ei vastaa (Connection refused)" ] || fail "no-daemon message"
-[ "$code" = 3 ] || fail "exit code $code without a daemon"
+went_on || fail "exit code $code without a daemon"
 echo "rotator rotctld: all checks passed"

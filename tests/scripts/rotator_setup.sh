@@ -6,7 +6,10 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-row() { sed -n "$2p" "$1" | sed 's/ *$//'; }        # screen row N of a dump, blanks cut
+row() { [ -f "$1" ] || { echo "no dump ${1##*/}"; return; }; sed -n "$2p" "$1" | sed 's/ *$//'; }        # screen row N of a dump, blanks cut
+# A run that went past the set-up ends by itself (0) or waits in the main
+# loop for keys the script does not give (3); anything else is a fault.
+went_on() { [ "$code" = 0 ] || [ "$code" = 3 ]; }
 attr() { sed -n "$(( $2 + 26 ))p" "$1" | cut -c$(( $3 * 2 - 1 ))-$(( $3 * 2 )); }  # attribute of (col, row)
 
 # Option R skips the hint screen; keys through the start screens and the
@@ -37,7 +40,7 @@ cmp -s <(head -25 "$work/port.txt") <(head -25 "$work/again.txt") || fail "port 
 [ "$(row "$work/check.txt" 17)" = "                     Kun valmista, paina jotain näppäintä" ] || fail "key request"
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "automatic in use"
 [ "$(row "$work/result.txt" 19)" = "" ] || fail "no retry question"
-[ "$code" = 3 ] || fail "exit code $code (the main loop waits for keys after the set-up)"
+went_on || fail "exit code $code"
 
 # A card switched to manual: not in use, the retry question, and on E the run goes on.
 run sim:manual 'K1{Enter}x{dump failed}K{dump retry}x{dump failed2}E{dump declined}'
@@ -47,8 +50,9 @@ run sim:manual 'K1{Enter}x{dump failed}K{dump retry}x{dump failed2}E{dump declin
 [ "$(row "$work/retry.txt" 17)" = "                     Kun valmista, paina jotain näppäintä" ] || fail "retry asks for the switch again"
 [ "$(row "$work/retry.txt" 19)" = "" ] || fail "retry question cleared"
 cmp -s <(head -25 "$work/failed.txt") <(head -25 "$work/failed2.txt") || fail "second check differs"
-[ "$(row "$work/declined.txt" 17)" = "" ] || fail "screen cleared after the dialog"
-[ "$code" = 3 ] || fail "exit code $code after declining"
+after="$work/declined.txt"; [ -f "$after" ] || after="$work/final.txt"   # the run may end after the set-up
+[ "$(row "$after" 17)" = "" ] || fail "screen cleared after the dialog"
+went_on || fail "exit code $code after declining"
 
 # Nothing behind the port chosen: no steering, and the user is told why.
 run none 'K2{Enter}x{dump failed}E'

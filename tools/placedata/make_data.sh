@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Makes the shipped data files data/QRAC.DTA, CALLAND.DTA, QRAX.DTA,
 # QRAU.DTA and QTH.DTA from their open sources, reproducibly:
-#   tools/placedata/make_data.sh [BUILD_DIR]
+#   tools/placedata/make_data.sh [BUILD_DIR [OUT_DIR]]
 # Installs the inputs (install_inputs.sh), converts them to CSV in a work
-# folder and writes the binary files with the dta tool of BUILD_DIR
-# (default build/, built first when missing).
+# folder and writes the binary files into OUT_DIR (default data/) with the
+# dta tool of BUILD_DIR (default build/, built first when missing).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 build=${1:-$top/build}
+out=${2:-$top/data}
 "$here/install_inputs.sh"
 if [ ! -x "$build/dta" ]; then
   cmake -S "$top" -B "$build" >/dev/null
@@ -23,8 +24,8 @@ python3 "$here/make_qrax.py" "$work/cities.tsv" "$work/regions.tsv" "$work"
 python3 "$here/make_qrau.py" /usr/share/cqrlog/ctyfiles/AreaOK1RR.tbl \
   /usr/share/TrustedQSL/config.xml "$work"
 cp "$here/QTH.csv" "$work/QTH.csv"
-mkdir -p "$top/data"
+mkdir -p "$out"
 for type in QRAC CALLAND QRAX QRAU QTH; do
-  "$build/dta" make "$type" "$work/$type.csv" "$top/data/$type.DTA"
+  "$build/dta" make "$type" "$work/$type.csv" "$out/$type.DTA"
 done
-echo "data files written to $top/data"
+echo "data files written to $out"
