@@ -34,7 +34,11 @@ bool FindSolarNoon() {
   if (std::fabs(State.TargetLat) > 90) return false;
   // 12 h UT shifted by the longitude, then corrected until the sun is within
   // 0.005 rad of the meridian.
-  State.DayCount = State.DayNumber + (1 - State.TargetLonRad / kPi) / 2;
+  // A longitude beyond a half turn (a damaged file, a typed 1000) is
+  // guessed as its own meridian, so the noon found is that of this date.
+  double lonRad = State.TargetLonRad;
+  if (lonRad < -kPi || lonRad > kPi) lonRad = std::remainder(lonRad, State.TwoPi);
+  State.DayCount = State.DayNumber + (1 - lonRad / kPi) / 2;
   bool found = false;
   for (int pass = 0; pass < kNoonSearchPassLimit && !found; ++pass) {
     DayCountToTime();
