@@ -17,10 +17,11 @@ start_xvfb "$work" 1920x1080x24
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
 [ -n "$window" ] || fail "no PALLOKE window appeared"
+xdotool windowfocus --sync "$window"
 # Start screens, adapter, colour, station KP20LE, offset, no rotator; then
 # real time, not on the map, locator FN20XR.
 for key in x x x e k k p 2 0 l e x 2 Return e k e m l k f n 2 0 x r; do
-  xdotool key --window "$window" "$key"
+  xdotool key "$key"
   sleep 0.1
 done
 sleep 2  # the map is drawn and the display runs
