@@ -51,13 +51,24 @@ session realtime 2026-06-21T14:00:05 "KEMLKFN20XR{dump start}{wait 30000}{dump h
 session stepped 2026-06-21T14:00:05 "EE1993{Enter}6{Enter}21{Enter}10{Enter}0{Enter}1{Enter}15{Enter}EMLKFN20XR{dump step1}a{dump step2}bc{dump step4}d{dump step5}e{dump another}E" 0 \
   step1 step2 step4 step5 another
 # Two targets in one run: the map stays, the second result replaces the first.
-session twotargets 2026-06-21T14:00:05 "${sunDate}EMLKFN20XRabcK${sunDate}ECEW6{Enter}K352{Enter}ab{dump second}cE" 0 second
+session twotargets 2026-06-21T14:00:05 "${sunDate}ECEW6{Enter}K352{Enter}abcK${sunDate}EC{dump again}EJA{Enter}K176{Enter}ab{dump second}cE" 0 \
+  again second
+# A computation time of 0 hours shows one step, at the start time.
+session zerohours 2026-06-21T14:00:05 "EE1993{Enter}6{Enter}21{Enter}10{Enter}7{Enter}0{Enter}15{Enter}EMLKFN20XR{dump step1}a{dump after}E" 0 \
+  step1 after
+# A search given up in the first pass: the question for another target on
+# the text screen, in row 10.
+session abandoned 2026-06-21T14:00:05 "${sunDate}ECEQQ{Enter}{dump notfound}E{dump another}E" 0 notfound another
 
 # The stepped display shows 10.00, 10.15, ... 11.00 and then asks for another target.
 grep -q 'Aurinko UTC 1000 21. 6.1993' "$work/stepped/step1.txt" || fail "first step at 10.00"
 grep -q 'Aurinko UTC 1015 21. 6.1993' "$work/stepped/step2.txt" || fail "second step at 10.15"
 grep -q 'Aurinko UTC 1100 21. 6.1993' "$work/stepped/step5.txt" || fail "last step at 11.00"
 grep -q 'Toinen kohdepaikka  k/e ?' "$work/stepped/another.txt" || fail "after the last step"
+grep -q '^  DXCC-maaluettelo valittu' "$work/twotargets/again.txt" || fail "the DXCC list was read again"
+grep -q 'Aurinko UTC 1007 21. 6.1993' "$work/zerohours/step1.txt" || fail "the one step of 0 hours"
+grep -q 'Toinen kohdepaikka  k/e ?' "$work/zerohours/after.txt" || fail "more than one step of 0 hours"
+[ "$(sed -n 10p "$work/abandoned/another.txt" | cut -c1-28)" = "  Toinen kohdepaikka  k/e ? " ] || fail "given-up search"
 # The real-time clock runs on the virtual clock: 12.00.35 UT half a minute on.
 grep -q 'Aurinko UTC  12.00.35' "$work/realtime/half.txt" || fail "real-time clock half a minute on"
 grep -q 'Aurinko UTC  12.01.05' "$work/realtime/minute.txt" || fail "real-time clock a minute on"
