@@ -101,6 +101,11 @@ struct ProgramState {
   int16_t TerminatorX[300];         // screen column of each day-night point
   int16_t TerminatorY[300];         // screen row of each day-night point
 
+  // (sun reports)
+  double NoonDayCount;              // days: DayCount of solar noon at the target
+  double HalfDayLength;             // days: half the time from sunrise to sunset
+  ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
+
   // -------------------------------------------------------------- geodesy
   // Positions: degrees north/east positive, with radians, sine and cosine.
   double StationLat;                // station latitude, degrees

@@ -30,7 +30,7 @@ class Backend {
   virtual bool VirtualClock() const { return false; }
 };
 
-extern std::unique_ptr<Backend> ActiveBackend;
+extern std::unique_ptr<Backend>& ActiveBackend;
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& programName);
 // Null when no window can be made (no display).

@@ -80,11 +80,9 @@ class HeadlessBackend : public Backend {
   }
 
  private:
-  [[noreturn]] void EndExhausted() {
-    Shutdown(kScriptExhaustedExit);
-    std::fflush(nullptr);
-    std::_Exit(kScriptExhaustedExit);
-  }
+  // Ends like any other end of the program (the printer listing kept, the
+  // ports released, the final dump written), with its own exit code.
+  [[noreturn]] void EndExhausted() { ExitProgram(kScriptExhaustedExit); }
 
   std::vector<ScriptToken> tokens_;
   size_t next_ = 0;

@@ -6,7 +6,7 @@
 namespace {
 // How long one empty poll of KeyPressed waits: short enough for a smooth
 // real-time display, long enough to keep the CPU idle.
-constexpr int kPollWaitMs = 5;
+constexpr int kPollWaitMs = 10;
 
 int PopKey() {
   const int code = Pc.KeyQueue.front();

@@ -8,7 +8,10 @@
 #include "common/cp437.h"
 #include "platform/backend.h"
 
-std::unique_ptr<Backend> ActiveBackend;
+// Never destroyed by the exit handlers: ExitProgram ends the backend in
+// order, and an exit from inside a library (Xlib's, when the display has
+// gone) must not tear down a window on a dead connection, which hangs.
+std::unique_ptr<Backend>& ActiveBackend = *new std::unique_ptr<Backend>;
 
 namespace {
 
@@ -100,7 +103,6 @@ void StartPc(const char* programName) {
 void ExitProgram(int exitCode) {
   const bool printed = PrinterFinish();
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
-  ActiveBackend.reset();
   // The screen is gone: what the printer could not take goes to stderr.
   if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
   const std::string unsaved = PrinterUnsavedText();

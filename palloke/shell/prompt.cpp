@@ -39,6 +39,10 @@ void ClearPromptRows231() {
   ClearPromptRow1();
 }
 
+void WaitForAnyKey() {
+  if (ReadKey() == 0) ReadKey();
+}
+
 int ReadUpperKey() {
   const int key = ReadKey();
   if (key == 0) {

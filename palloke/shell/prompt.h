@@ -26,6 +26,8 @@ void ClearPromptRows231();
 char ReadLetter(const char* letters, const std::function<void()>& ask);
 // The k/e question at a fixed place: `ask` rewrites it; true for K.
 bool AskYesNo(const std::function<void()>& ask);
+// Waits for any key; a function or cursor key counts as one key.
+void WaitForAnyKey();
 // One key, upper-cased; a function or cursor key gives 0 (its scan code read).
 int ReadUpperKey();
 

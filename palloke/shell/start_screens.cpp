@@ -26,7 +26,7 @@ void PauseMark() {
 
 void WaitForAnyKeyAt79() {
   GotoXY(79, 1);
-  if (ReadKey() == 0) ReadKey();
+  WaitForAnyKey();
 }
 
 void ShowGridHelp() {

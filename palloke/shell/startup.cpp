@@ -5,6 +5,7 @@
 #include "palloke/places/station_selection.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_setup.h"
+#include "palloke/shell/main_loop.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -69,6 +70,5 @@ void RunPalloke(int argc, char** argv) {
   // -- rotator set-up
   SetUpRotator();
 
-  // -- main loop
-  ExitProgram(0);
+  RunMainLoop();
 }

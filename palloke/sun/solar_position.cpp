@@ -23,6 +23,9 @@ double ArcTanWithQuadrant(double num, double den) {
 // is not reduced, so the turns are removed at once and the loops only mend
 // the edges.
 double ReduceToHalfTurn(double angle) {
+  // So far out that a turn is below the angle's precision: the edge loops
+  // would never end, so the exact remainder is taken (NaN stays NaN).
+  if (!(std::fabs(angle) < 1e12)) return std::remainder(angle, State.TwoPi);
   if (angle < -kPi || angle > kPi) angle -= std::floor((angle + kPi) / State.TwoPi) * State.TwoPi;
   while (angle < -kPi) angle += State.TwoPi;
   while (angle > kPi) angle -= State.TwoPi;
@@ -54,6 +57,9 @@ void ComputeSolarPosition() {
   double diff = State.SubsolarLonRad - State.TargetLonRad;
   if (diff < -kPi) diff += State.TwoPi;
   else if (diff > kPi) diff -= State.TwoPi;
+  // A target longitude more than a turn out: whole turns off at once, or
+  // the noon search would chase the sun round the globe.
+  if (diff < -kPi || diff > kPi) diff = std::remainder(diff, State.TwoPi);
   State.SunLonDiffRad = diff;
   State.SunPositionDayCount = State.DayCount;
 }

@@ -8,6 +8,16 @@
 
 namespace {
 constexpr double kPi = 3.14159265359;
+// Two passes are usual; the limit only guards against a broken position.
+constexpr int kNoonSearchPassLimit = 100;
+
+void RecordEvent(SunEventTimes& times, int index) {
+  times.Hhmm[index] = State.TimeHhmm;
+  times.Day[index] = State.CalcDay;
+  times.Month[index] = State.CalcMonth;
+  times.Year[index] = State.CalcYear;
+}
+}  // namespace
 
 void ResetCalendarToEventDate() {
   State.CalcYear = State.EventYear;
@@ -18,18 +28,52 @@ void ResetCalendarToEventDate() {
   State.LeapYearFlag = LeapYearFlagOf(State.CalcYear);
 }
 
-// One event at `dayCount`: the instant, the sun there, and its time and date.
-void ComputeEvent(SunEventTimes& times, int index, double dayCount, bool mayStepBack) {
+bool FindSolarNoon() {
+  ResetCalendarToEventDate();
+  State.PreviousDayFlag = 0;
+  if (std::fabs(State.TargetLat) > 90) return false;
+  // 12 h UT shifted by the longitude, then corrected until the sun is within
+  // 0.005 rad of the meridian.
+  // A longitude beyond a half turn (a damaged file, a typed 1000) is
+  // guessed as its own meridian, so the noon found is that of this date.
+  double lonRad = State.TargetLonRad;
+  if (lonRad < -kPi || lonRad > kPi) lonRad = std::remainder(lonRad, State.TwoPi);
+  State.DayCount = State.DayNumber + (1 - lonRad / kPi) / 2;
+  bool found = false;
+  for (int pass = 0; pass < kNoonSearchPassLimit && !found; ++pass) {
+    DayCountToTime();
+    ComputeSolarPosition();
+    State.DayCount += State.SunLonDiffRad / State.TwoPi;
+    found = std::fabs(State.SunLonDiffRad) < 0.005;
+  }
+  if (!found) return false;
+  State.NoonDayCount = State.SunPositionDayCount;
+  ComputeSunDeclination();
+  return true;
+}
+
+double HorizonHourAngleCosine() {
+  return (-State.SunSinDec * State.TargetSinLat) / (State.SunCosDec * State.TargetCosLat);
+}
+
+bool SunAboveHorizonAtNoon() {
+  return State.TargetSinLat * State.SunSinDec +
+             State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad) >
+         0;
+}
+
+void SetHalfDayLength(double c) {
+  State.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
+  State.PreviousDayFlag = 0;
+}
+
+void ComputeSunAtEvent(double dayCount, bool mayStepBack) {
   State.DayCount = dayCount;
   if (mayStepBack && State.DayCount < State.DayNumber) StepBackOneDay();
   DayCountToTime();
   ComputeSolarPosition();
   ComputeSunDeclination();
   ComputeSunElevationAzimuth();
-  times.Hhmm[index] = State.TimeHhmm;
-  times.Day[index] = State.CalcDay;
-  times.Month[index] = State.CalcMonth;
-  times.Year[index] = State.CalcYear;
 }
 
 void ReturnFromPreviousDay() {
@@ -37,39 +81,26 @@ void ReturnFromPreviousDay() {
   State.PreviousDayFlag = 0;
   ResetCalendarToEventDate();
 }
-}  // namespace
 
 void ComputeSunEventTimes(SunEventTimes& times) {
   times = SunEventTimes{};
-  ResetCalendarToEventDate();
-  State.PreviousDayFlag = 0;
-  if (std::fabs(State.TargetLat) > 90) return;
+  if (!FindSolarNoon()) return;
   times.HasPosition = true;
-  // Solar noon: 12 h UT shifted by the longitude, then corrected until the
-  // sun is within 0.005 rad of the meridian (two passes are usual; the
-  // limit only guards against a target with a broken position).
-  State.DayCount = State.DayNumber + (1 - State.TargetLonRad / kPi) / 2;
-  for (int pass = 0; pass < 100; ++pass) {
-    DayCountToTime();
-    ComputeSolarPosition();
-    State.DayCount += State.SunLonDiffRad / State.TwoPi;
-    if (std::fabs(State.SunLonDiffRad) < 0.005) break;
-  }
-  times.NoonDayCount = State.SunPositionDayCount;
-  ComputeSunDeclination();
-  const double c = (-State.SunSinDec * State.TargetSinLat) / (State.SunCosDec * State.TargetCosLat);
+  times.NoonDayCount = State.NoonDayCount;
+  const double c = HorizonHourAngleCosine();
   if (!(std::fabs(c) < 1)) {
-    const double cz = State.TargetSinLat * State.SunSinDec +
-                      State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad);
-    times.AboveAllDay = cz > 0;
+    times.AboveAllDay = SunAboveHorizonAtNoon();
     return;
   }
   times.RisesAndSets = true;
-  times.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
-  State.PreviousDayFlag = 0;
-  ComputeEvent(times, 0, times.NoonDayCount - times.HalfDayLength, true);
+  SetHalfDayLength(c);
+  times.HalfDayLength = State.HalfDayLength;
+  ComputeSunAtEvent(State.NoonDayCount - State.HalfDayLength, true);
+  RecordEvent(times, 0);
   ReturnFromPreviousDay();
-  ComputeEvent(times, 1, times.NoonDayCount, true);
+  ComputeSunAtEvent(State.NoonDayCount, true);
+  RecordEvent(times, 1);
   ReturnFromPreviousDay();
-  ComputeEvent(times, 2, times.NoonDayCount + times.HalfDayLength, false);
+  ComputeSunAtEvent(State.NoonDayCount + State.HalfDayLength, false);
+  RecordEvent(times, 2);
 }

@@ -21,7 +21,9 @@ void ExpectPlaced(const PlacedText& p) {
   EXPECT_EQ(expected, TextAt(p.column, p.row, cells)) << "row " << p.row;
   for (int i = 0; i < cells; ++i)
     EXPECT_EQ(p.colour, AttributeAt(p.column + i, p.row) & 0x0F) << "row " << p.row << " col " << p.column + i;
-  if (p.column > 1) EXPECT_EQ(" ", TextAt(p.column - 1, p.row, 1)) << "row " << p.row;
+  if (p.column > 1) {
+    EXPECT_EQ(" ", TextAt(p.column - 1, p.row, 1)) << "row " << p.row;
+  }
 }
 }  // namespace
 

@@ -247,3 +247,62 @@ TEST_F(SunModel, SunEventTimesTable) {
   ComputeSunEventTimes(times);
   EXPECT_FALSE(times.HasPosition);
 }
+
+// The longitude difference is reduced fully; where one wrap already brought
+// it into range the result is the one-wrap result, bit for bit.
+TEST_F(SunModel, SunLonDiffReducedFullyIntoHalfTurn) {
+  const double inRange[] = {25, 170, -170, 179.99, -179.99, 0, 280, -280};
+  for (double hour : {0.0, 6.0, 12.0, 18.0}) {
+    for (double lon : inRange) {
+      SetInstant(1993, 6, 21, hour, 0);
+      SetTargetPosition(60, lon);
+      ComputeSolarPosition();
+      double oneWrap = State.SubsolarLonRad - State.TargetLonRad;
+      if (oneWrap < -3.14159265359) oneWrap += State.TwoPi;
+      else if (oneWrap > 3.14159265359) oneWrap -= State.TwoPi;
+      if (std::fabs(oneWrap) <= 3.14159265359) {
+        EXPECT_EQ(oneWrap, State.SunLonDiffRad) << lon << " " << hour;
+      }
+    }
+    const double farOut[][2] = {{640, 280}, {1000, 280}, {-1000, -280}, {25 + 360 * 1000, 25}};
+    for (const auto& pair : farOut) {
+      SetInstant(1993, 6, 21, hour, 0);
+      SetTargetPosition(60, pair[1]);
+      ComputeSolarPosition();
+      const double nearDiff = State.SunLonDiffRad;
+      SetTargetPosition(60, pair[0]);
+      ComputeSolarPosition();
+      EXPECT_LE(std::fabs(State.SunLonDiffRad), M_PI) << pair[0];
+      EXPECT_NEAR(nearDiff, State.SunLonDiffRad, 1e-6) << pair[0];
+    }
+    for (double lon : {1e30, -1e30, 1.7e38}) {
+      SetInstant(1993, 6, 21, hour, 0);
+      SetTargetPosition(60, lon);
+      ComputeSolarPosition();
+      EXPECT_LE(std::fabs(State.SunLonDiffRad), M_PI) << lon;
+    }
+  }
+}
+
+// Far-out and broken longitudes end the search: events or none, never a hang.
+TEST_F(SunModel, SunEventsEndForAnyLongitude) {
+  for (double lon : {640.0, 1000.0, -1000.0, 1e6, 1e30, -1e30, 1.7e38, double(INFINITY), double(NAN)}) {
+    SetTargetPosition(60, lon);
+    SetEventDate(1993, 6, 21);
+    SunEventTimes times;
+    ComputeSunEventTimes(times);
+    if (times.RisesAndSets) {
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(times.Hhmm[i], 0) << lon;
+        EXPECT_LT(times.Hhmm[i], 2400) << lon;
+      }
+    }
+  }
+  // A far-out longitude finds the noon of the same meridian's sun.
+  SetTargetPosition(60.17, 24.94 + 720);
+  SetEventDate(1993, 6, 21);
+  SunEventTimes times;
+  ComputeSunEventTimes(times);
+  ASSERT_TRUE(times.RisesAndSets);
+  EXPECT_EQ(1022, times.Hhmm[1]);
+}

@@ -55,7 +55,9 @@ TEST(ConsoleRead, NumbersCommasAndRefusal) {
   for (const auto& c : cases) {
     double value = -1;
     EXPECT_EQ(c.ok, ParseNumberLine(c.line, -32768.9, 32767.9, value)) << c.line;
-    if (c.ok) EXPECT_DOUBLE_EQ(c.value, value) << c.line;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(c.value, value) << c.line;
+    }
   }
   double value = 0;
   EXPECT_FALSE(ParseNumberLine("1e999", -1e38, 1e38, value));

@@ -1,0 +1,104 @@
+#include "palloke/sun/sun_reports.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/number_format.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "palloke/sun/calendar.h"
+#include "palloke/sun/sun_event_times.h"
+#include "palloke/sun/solar_position.h"
+#include "palloke/sun/sun_overlay.h"
+#include "platform/pc.h"
+
+namespace {
+
+std::string DateOfCalendar() {
+  return std::string(State.DayText.c_str()) + "." + State.MonthText.c_str() + ".";
+}
+
+// Shows the line grown so far with the sun on the map, and pauses.
+void ShowEventAndPause() {
+  GotoXY(3, State.PromptRow3);
+  WritePrompt(std::string(State.SunEventsLine.c_str(), State.SunEventsLine.Length));
+  DrawSunOverlay();
+  WaitForAnyKey();
+  EraseSunOverlay();
+}
+
+void ShowEvent(double dayCount, bool mayStepBack, const char* label, const char* tail) {
+  ComputeSunAtEvent(dayCount, mayStepBack);
+  State.SunEventsLine.Append(label);
+  State.SunEventsLine.Append(State.TimeText.c_str());
+  State.SunEventsLine.Append(" ");
+  State.SunEventsLine.Append(DateOfCalendar().c_str());
+  State.SunEventsLine.Append(tail);
+  ShowEventAndPause();
+}
+
+std::string ElevationAndAzimuth(const char* elevationLabel, const char* azimuthLabel) {
+  return std::string(elevationLabel) + FormatFixed(State.SunElevationDeg, 5, 1) + azimuthLabel +
+         FormatFixed(State.SunAzimuthDeg, 4, 0);
+}
+
+}  // namespace
+
+void ShowSunEvents() {
+  State.SunDrawn = 0;
+  // No position, or a noon that cannot be found: no sun line.
+  if (!FindSolarNoon()) return;
+  const double c = HorizonHourAngleCosine();
+  if (!(std::fabs(c) < 1)) {
+    FormatDateTexts();
+    State.SunEventsLine.Assign(SunAboveHorizonAtNoon() ? "Aurinko ei laske horisontin alapuolelle  "
+                                                       : "Aurinko ei nouse horisontin ylapuolelle  ");
+    State.SunEventsLine.Append(DateOfCalendar().c_str());
+    ShowEventAndPause();
+    return;
+  }
+  SetHalfDayLength(c);
+  State.SunEventsLine.Clear();
+  ShowEvent(State.NoonDayCount - State.HalfDayLength, true, "AURINKO Nousu UTC ", " ");
+  ReturnFromPreviousDay();
+  ShowEvent(State.NoonDayCount, true, "Keskip. UTC ", " ");
+  ReturnFromPreviousDay();
+  ShowEvent(State.NoonDayCount + State.HalfDayLength, false, "Lasku UTC ", "");
+}
+
+void ShowRealTimeSun() {
+  if (State.SunDrawn == 1 && State.SunMapDrawing) EraseSunOverlay();
+  FormatDateTexts();
+  GotoXY(3, State.PromptRow3);
+  WritePrompt(std::string("Aurinko UTC ") + State.ClockTimeText.c_str() + "  " + DateOfCalendar() +
+              State.YearText.c_str());
+  ComputeSolarPosition();
+  ComputeSunDeclination();
+  if (State.SunMapDrawing) DrawSunOverlay();
+  ComputeSunElevationAzimuth();
+  WritePrompt(ElevationAndAzimuth("  Korkeus kohteessa ", " ja suunta "));
+}
+
+void ShowPositionLines() {
+  ClearPromptRow3();
+  if (!State.SteppedMode) ClearPromptRow2();
+  if (!State.PickOnMap && State.ChosenRecordIndex != 0) {
+    GotoXY(66, State.PromptRow1);
+    WritePrompt(" Positio " + FormatInteger(State.TargetRecordIndex + 1, 4));
+  }
+  GotoXY(3, State.PromptRow2);
+  WritePrompt(State.CountryLine.c_str());
+  GotoXY(66, State.PromptRow2);
+  WritePrompt(State.QsoNote.c_str());
+  GotoXY(3, State.PromptRow3);
+  if (State.SteppedMode) {
+    WritePrompt(std::string("Aurinko UTC ") + State.TimeText.c_str() + " " + DateOfCalendar() +
+                State.YearText.c_str() + ElevationAndAzimuth("    Korkeus kohteessa ", " suunta "));
+  } else {
+    WritePrompt(std::string(State.SunEventsLine.c_str(), State.SunEventsLine.Length));
+  }
+  State.ResultLine.Clear();
+  State.CountryLine.Clear();
+  State.SunEventsLine.Clear();
+  State.QsoNote.Clear();
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The typical target in the SDL window under Xvfb: a DXCC prefix target
+# with the result line, the X, the path, the country line with its zones
+# and the three sun events with the sun's X and the day-night line, then the
+# next target. At the sunset pause the window must show exactly what the
+# headless backend renders at the same point; the run then ends with 0.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need Xvfb xdotool import compare
+work=$(mktemp -d)
+artifacts="$BUILD_DIR/artifacts"
+mkdir -p "$artifacts"
+pid=""
+trap 'kill "$pid" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$SOURCE_DIR"/data/*.DTA "$work/"
+
+# The keys up to the sunset pause, as a key script and as X key names.
+script='xxxEKKP20LEx2{Enter}EEK1993{Enter}6{Enter}21{Enter}ECEW6{Enter}K352{Enter}ab'
+xkeys=(x x x e k k p 2 0 l e x 2 Return e e k 1 9 9 3 Return 6 Return 2 1 Return e c e
+       shift+w 6 Return k 3 5 2 Return a b)
+
+printf '%s{dump sunset}' "$script" > "$work/keys"
+(cd "$work" && PC_DISPLAY=headless PC_KEYS=keys PC_DUMP_DIR=. "$BUILD_DIR/palloke" R > /dev/null) || true
+[ -f "$work/sunset.png" ] || fail "no headless picture at the sunset pause"
+grep -q 'Lasku UTC 0303 22. 6.' "$work/sunset.txt" || fail "headless run did not reach the sunset"
+
+start_xvfb "$work" 800x600x24   # the window opens at 640 x 480
+(cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" R) > "$work/program.log" 2>&1 &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
+[ -n "$window" ] || fail "no PALLOKE window appeared"
+xdotool windowfocus --sync "$window"
+for key in "${xkeys[@]}"; do
+  xdotool key "$key"
+  sleep 0.05
+done
+matched=""
+for _ in $(seq 60); do
+  if import -window "$window" "$work/window.png" 2>/dev/null &&
+     [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ] &&
+     [ "$(compare -metric AE "$work/window.png" "$work/sunset.png" null: 2>&1)" = 0 ]; then
+    matched=yes
+    break
+  fi
+  sleep 0.25
+done
+cp "$work/window.png" "$artifacts/palloke_window_sunset.png" 2>/dev/null || true
+[ -n "$matched" ] || fail "the window does not show the sunset scene ($(compare -metric AE "$work/window.png" "$work/sunset.png" null: 2>&1) pixels differ)"
+
+# The last pause, then no other target: the program ends with 0.
+xdotool key c
+sleep 0.3
+xdotool key e
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after E"
+wait "$pid" && code=0 || code=$?
+[ "$code" = 0 ] || fail "exit code $code"
+echo "palloke window session: passed"
