@@ -103,6 +103,9 @@ class SdlBackend : public Backend {
   }
 
   void Shutdown(int /*exitCode*/) override {
+    // A bell rung just before the end (a missing file) is still heard.
+    for (int waited = 0; audio_ && waited < kBellMs + 100 && SDL_GetQueuedAudioSize(audio_) > 0; waited += 10)
+      SDL_Delay(10);
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -302,6 +303,13 @@ class TtyBackend : public Backend {
     waitingInPoll = 1;
     if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
     waitingInPoll = 0;
+    // A terminal that has gone (hung up, or input at its end) ends the
+    // program as SIGHUP does, instead of waking the wait for ever.
+    int waiting = 0;
+    if (forInput && pendingSignal == 0 &&
+        ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+         ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)))
+      pendingSignal = SIGHUP;
     if (pendingSignal != 0) {
       const int signalNumber = pendingSignal;
       End(false);
