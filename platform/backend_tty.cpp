@@ -72,6 +72,12 @@ class TtyBackend : public Backend {
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
+    // A terminal type this machine has no description of (tmux-256color
+    // without the extra terminfo package) still works as its close kin.
+    for (const char* kin : {"screen", "xterm-256color", "xterm", "vt100"}) {
+      if (screen_) break;
+      screen_ = newterm(kin, stdout, stdin);
+    }
     if (!screen_) return false;
     set_term(screen_);
     cbreak();  // Ctrl-C stays a signal

@@ -25,11 +25,11 @@ NOT_A_REGION = re.compile(r"Club|Special|Veteran|Guest|Polar|Emergency|YL Operat
 DISTRICT = {"235": "3", "35": "3", "67": "6", "89": "9"}
 
 
-def expand(spec):
+def expand(piece):
     """Letters of a pattern piece: 'N', '[C-G]', '[ABDF-JLM]'."""
-    if not spec.startswith("["):
-        return spec
-    body, letters, i = spec[1:-1], [], 0
+    if not piece.startswith("["):
+        return piece
+    body, letters, i = piece[1:-1], [], 0
     while i < len(body):
         if i + 2 < len(body) and body[i + 1] == "-":
             letters += [chr(c) for c in range(ord(body[i]), ord(body[i + 2]) + 1)]
