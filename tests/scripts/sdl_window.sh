@@ -84,7 +84,8 @@ convert "$work/blink.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5
 convert "$work/hint.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5sum >"$work/rest2"
 cmp -s "$work/rest1" "$work/rest2" || fail "the window changed outside the cursor while waiting"
 xdotool windowfocus --sync "$window"
-xdotool key x
+# Alt+S is the PC's Alt code, not the letter S that would end the program.
+xdotool key alt+s
 shot title "$yellow $green $blue $magenta" "$cyan $red"
 xdotool key F1
 shot second "$yellow $cyan $red" "$green"
