@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -72,6 +73,12 @@ class TtyBackend : public Backend {
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
+    // A terminal type this machine has no description of (tmux-256color
+    // without the extra terminfo package) still works as its close kin.
+    for (const char* kin : {"screen", "xterm-256color", "xterm", "vt100"}) {
+      if (screen_) break;
+      screen_ = newterm(kin, stdout, stdin);
+    }
     if (!screen_) return false;
     set_term(screen_);
     cbreak();  // Ctrl-C stays a signal
@@ -296,6 +303,13 @@ class TtyBackend : public Backend {
     waitingInPoll = 1;
     if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
     waitingInPoll = 0;
+    // A terminal that has gone (hung up, or input at its end) ends the
+    // program as SIGHUP does, instead of waking the wait for ever.
+    int waiting = 0;
+    if (forInput && pendingSignal == 0 &&
+        ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+         ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)))
+      pendingSignal = SIGHUP;
     if (pendingSignal != 0) {
       const int signalNumber = pendingSignal;
       End(false);
