@@ -1,15 +1,18 @@
 // The SDL2 window backend: the screen at 4:3 scaled with the window, keys
 // as a PC keyboard gives them, the bell as a short tone.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/key_map.h"
 #include "platform/screen_render.h"
+#include "platform/screen_text.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -60,6 +63,7 @@ class SdlBackend : public Backend {
     }
     SDL_StartTextInput();
     startTicks_ = SDL_GetTicks64();
+    opened_ = true;
     return true;
   }
 
@@ -111,11 +115,18 @@ class SdlBackend : public Backend {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_Quit();
+    // Started from a terminal, the last screen's text (a message about a
+    // missing file, say) stays readable there after the window closes.
+    if (opened_ && isatty(STDOUT_FILENO)) {
+      std::fputs(ScreenTextLines(true).c_str(), stdout);
+      std::fflush(stdout);
+    }
     audio_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
     videoStarted_ = false;
+    opened_ = false;
   }
 
  private:
@@ -316,6 +327,7 @@ class SdlBackend : public Backend {
   }
 
   bool videoStarted_ = false;
+  bool opened_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
