@@ -70,7 +70,9 @@ class TtyBackend : public Backend {
  public:
   bool Open() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-    std::setlocale(LC_ALL, "");
+    // Only the character set: numbers keep the C form whatever the user's
+    // locale (a Finnish LC_NUMERIC would print 60,5).
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
