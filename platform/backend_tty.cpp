@@ -85,6 +85,13 @@ class TtyBackend : public Backend {
     if (!screen_) return false;
     set_term(screen_);
     cbreak();  // Ctrl-C stays a signal
+    // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow control.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+      modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+      tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+      def_prog_mode();
+    }
     noecho();
     nonl();
     keypad(stdscr, TRUE);
