@@ -38,6 +38,7 @@
 #include "palloke/rotator/calibration_record.h"
 #include "platform/parallel_port_backends.h"
 #include "platform/pc.h"
+#include "platform/rotctld_reply.h"
 
 namespace {
 
@@ -155,9 +156,8 @@ class RotctldBridge : public ParallelPortDevice {
     }
     std::string az, el;
     if (!Send("p\n") || !ReadLine(az) || !ReadLine(el)) return false;
-    char* end = nullptr;
-    const double value = std::strtod(az.c_str(), &end);
-    if (end == az.c_str() || !std::isfinite(value)) {
+    double value = 0;
+    if (!ParseAzimuthReply(az, value)) {
       Drop("vastasi oudosti: " + az);
       return false;
     }
@@ -258,13 +258,7 @@ class RotctldBridge : public ParallelPortDevice {
   bool ReadLine(std::string& line) {
     const int64_t deadline = RealMs() + kReplyTimeoutMs;
     for (;;) {
-      const size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        line = buffer_.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        buffer_.erase(0, end + 1);
-        return true;
-      }
+      if (TakeReplyLine(buffer_, line)) return true;
       const int64_t left = deadline - RealMs();
       pollfd p{fd_, POLLIN, 0};
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {

@@ -52,8 +52,10 @@ idle_cpu_percent() {
   sleep "$seconds"
   end_ticks=$(cpu_ticks "$pid")
   end_time=$(date +%s.%N)
-  kill "$pid" "$XVFB_PID" 2>/dev/null || true
-  wait "$pid" "$XVFB_PID" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
   awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
     'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
 }
