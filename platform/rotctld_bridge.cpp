@@ -18,7 +18,8 @@
 // waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
-// antenna. Every read has a time-out; a dead or silent daemon is dropped
+// antenna; the channel select that begins the next transfer drops a value
+// never sent. Every read has a time-out; a dead or silent daemon is dropped
 // and shows as a card that is not ready, and is called again now and then.
 #include <fcntl.h>
 #include <netdb.h>
@@ -95,7 +96,12 @@ class RotctldBridge : public ParallelPortDevice {
     if (offset == 0) data_ = value;
     if (offset != 2) return;
     const bool strobe = !(control_ & kControlStrobe) && (value & kControlStrobe);
+    // A write that leaves the strobe low begins a new transfer (the channel
+    // select): the program has stopped waiting for a value not yet sent, so
+    // a failed check never sends its last value when the check is retried.
+    const bool newTransfer = !(control_ & kControlStrobe) && !(value & kControlStrobe);
     control_ = value;
+    if (newTransfer && !sent_) haveTarget_ = false;
     if (!strobe || !(value & kControlChannel0)) return;
     haveTarget_ = true;
     targetBearingDeg_ = BearingOfValue(data_);
