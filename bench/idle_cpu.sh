@@ -12,5 +12,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 seconds=${IDLE_SECONDS:-20}
 percent=$(idle_cpu_percent "$work" "$seconds")
-echo "palloke idle at the hint screen for $seconds s: $percent % of one core (limit 2 %)"
+echo "palloke idle at the title screen for $seconds s: $percent % of one core (limit 2 %)"
 awk -v p="$percent" 'BEGIN { exit !(p < 2) }'

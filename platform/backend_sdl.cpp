@@ -1,15 +1,19 @@
 // The SDL2 window backend: the screen at 4:3 scaled with the window, keys
 // as a PC keyboard gives them, the bell as a short tone.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/key_map.h"
 #include "platform/screen_render.h"
+#include "platform/screen_text.h"
+#include "platform/window_scale.h"
 
 namespace {
 
@@ -37,10 +41,9 @@ class SdlBackend : public Backend {
   bool Open(const std::string& programName) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // A screen that changes a few times a second costs least drawn in
-    // software: a software OpenGL would keep a dozen threads busy.
-    // SDL_RENDER_DRIVER in the environment still chooses another.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The screen is drawn in software straight into the window (X11 shared
+    // memory), updating only what changed: a blinking cursor then costs
+    // next to nothing, where a (software) OpenGL keeps threads busy.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
@@ -52,22 +55,22 @@ class SdlBackend : public Backend {
                                kLogicalWidth * scale, kLogicalHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
-    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);  // letterboxed
+    // Where the window has no surface of its own (Wayland), an SDL renderer.
+    if (!SDL_GetWindowSurface(window_)) {
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (!renderer_) return false;
+      SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);  // letterboxed
+    }
     SDL_StartTextInput();
     startTicks_ = SDL_GetTicks64();
+    opened_ = true;
     return true;
   }
 
-  ~SdlBackend() override {
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_Quit();
-  }
+  // Nothing is closed here: an exit() from elsewhere (Xlib's own, when the
+  // X server has gone) must not talk to the display again, or it waits on
+  // the dead connection for ever.
+  ~SdlBackend() override = default;
 
   void Present() override {
     const uint64_t now = NowMs();
@@ -79,23 +82,11 @@ class SdlBackend : public Backend {
     if (!exposed_ && !blinkChanged && now < lastFrameMs_ + kMinFrameMs) return;
     RenderScreen(frame_, blinkVisible, blinkVisible);
     Pc.ScreenChanged = false;
-    exposed_ = false;
     shownBlinkVisible_ = blinkVisible;
     lastFrameMs_ = now;
-    if (!texture_ || textureWidth_ != frame_.Width || textureHeight_ != frame_.Height) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.Width,
-                                   frame_.Height);
-      textureWidth_ = frame_.Width;
-      textureHeight_ = frame_.Height;
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-      SDL_UpdateTexture(texture_, nullptr, frame_.Pixels.data(), frame_.Width * 4);
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer_);
+    if (renderer_) PresentWithRenderer();
+    else PresentToSurface();
+    exposed_ = false;
   }
 
   bool WaitForKey(int timeoutMs) override { return Pump(timeoutMs, true); }
@@ -115,9 +106,86 @@ class SdlBackend : public Backend {
     audioIdleFromMs_ = NowMs() + kBellMs;
   }
 
-  void Shutdown(int /*exitCode*/) override {}
+  void Shutdown(int /*exitCode*/) override {
+    // A bell rung just before the end (a missing file) is still heard.
+    for (int waited = 0; audio_ && waited < kBellMs + 100 && SDL_GetQueuedAudioSize(audio_) > 0; waited += 10)
+      SDL_Delay(10);
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_Quit();
+    // Started from a terminal, the last screen's text (a message about a
+    // missing file, say) stays readable there after the window closes.
+    if (opened_ && isatty(STDOUT_FILENO)) {
+      std::fputs(ScreenTextLines(true).c_str(), stdout);
+      std::fflush(stdout);
+    }
+    audio_ = 0;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    videoStarted_ = false;
+    opened_ = false;
+  }
 
  private:
+  // Scales into the window's own surface the part of the frame that changed
+  // since the last one (all of it after an expose or a resize).
+  void PresentToSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const PixelRect area = LetterboxArea(surface->w, surface->h);
+    const bool whole = exposed_ || shown_.Width != frame_.Width || shown_.Height != frame_.Height ||
+                       surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+    PixelRect changed = whole ? PixelRect{0, 0, frame_.Width, frame_.Height} : ChangedArea(frame_, shown_);
+    std::swap(shown_, frame_);
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    const PixelRect target = ScaledArea(changed, shown_.Width, shown_.Height, area);
+    if (target.Empty() && !whole) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      const uint32_t opaque = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+      ScaleInto(shown_, area, target, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, opaque);
+    } else if (!target.Empty()) {
+      // Other window formats: scale into a buffer of our own, then convert.
+      scratch_.resize(static_cast<size_t>(target.Width) * target.Height);
+      const PixelRect local{area.X - target.X, area.Y - target.Y, area.Width, area.Height};
+      ScaleInto(shown_, local, PixelRect{0, 0, target.Width, target.Height}, scratch_.data(), target.Width, 0);
+      uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(target.Y) * surface->pitch +
+                    static_cast<size_t>(target.X) * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(target.Width, target.Height, SDL_PIXELFORMAT_RGB888, scratch_.data(), target.Width * 4, format,
+                        to, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      const SDL_Rect rect{target.X, target.Y, target.Width, target.Height};
+      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
+  }
+
+  void PresentWithRenderer() {
+    if (!texture_ || textureWidth_ != frame_.Width || textureHeight_ != frame_.Height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.Width,
+                                   frame_.Height);
+      textureWidth_ = frame_.Width;
+      textureHeight_ = frame_.Height;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+      SDL_UpdateTexture(texture_, nullptr, frame_.Pixels.data(), frame_.Width * 4);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
   static bool BlinkVisible(uint64_t now) { return (now / kBlinkHalfMs) % 2 == 0; }
 
   // Handles window events for `timeoutMs` (-1: no limit). Returns true when
@@ -259,11 +327,15 @@ class SdlBackend : public Backend {
   }
 
   bool videoStarted_ = false;
+  bool opened_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
-  RenderedScreen frame_;
+  RenderedScreen frame_;   // the frame being made
+  RenderedScreen shown_;   // the frame in the window
+  std::vector<uint32_t> scratch_;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
   uint64_t startTicks_ = 0;
   uint64_t lastFrameMs_ = 0;
   bool shownBlinkVisible_ = false;
@@ -278,6 +350,9 @@ class SdlBackend : public Backend {
 
 std::unique_ptr<Backend> MakeSdlBackend(const std::string& programName) {
   auto backend = std::make_unique<SdlBackend>();
-  if (!backend->Open(programName)) return nullptr;
+  if (!backend->Open(programName)) {
+    backend->Shutdown(0);
+    return nullptr;
+  }
   return backend;
 }

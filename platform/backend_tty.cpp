@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "common/cp437.h"
 #include "platform/backend.h"
 #include "platform/key_map.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -167,21 +169,12 @@ class TtyBackend : public Backend {
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
-    if (leaveText) WriteScreenText();
+    if (leaveText) {
+      std::fputs(ScreenTextLines(utf8_).c_str(), stdout);
+      std::fflush(stdout);
+    }
   }
 
-  void WriteScreenText() const {
-    int lastRow = 0;
-    for (int row = 1; row <= kScreenRows; ++row)
-      if (ScreenRowText(row).find_first_not_of(std::string(" \0", 2)) != std::string::npos) lastRow = row;
-    for (int row = 1; row <= lastRow; ++row) {
-      std::string line;
-      for (int column = 1; column <= kScreenColumns; ++column) AppendUtf8(line, CellCharacter(ScreenChar(column, row)));
-      line.erase(line.find_last_not_of(' ') + 1);
-      std::printf("%s\n", line.c_str());
-    }
-    std::fflush(stdout);
-  }
 
   // Pair fg * 8 + bg, with pair 0 (the default) as grey on black, the PC's
   // usual colour, and black on black in grey on black's place: 64 pairs do
@@ -302,6 +295,13 @@ class TtyBackend : public Backend {
     waitingInPoll = 1;
     if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
     waitingInPoll = 0;
+    // A terminal that has gone (hung up, or input at its end) ends the
+    // program as SIGHUP does, instead of waking the wait for ever.
+    int waiting = 0;
+    if (forInput && pendingSignal == 0 &&
+        ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+         ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)))
+      pendingSignal = SIGHUP;
     if (pendingSignal != 0) {
       const int signalNumber = pendingSignal;
       End(false);

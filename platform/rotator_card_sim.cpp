@@ -14,8 +14,10 @@
 // The antenna moves towards the latched value at a steady speed, measured on
 // the platform clock (virtual on the headless backend). Options, separated
 // by commas: speed=UNITS_PER_SECOND (default 8; 0 = antenna stuck),
-// start=VALUE (default 128), manual, notready, noarrive (arrival never
-// reported).
+// start=VALUE (default 128), manual, manual_after=SECONDS (the switch is
+// flipped to manual that long after the card starts), notready, noarrive
+// (arrival never reported). On manual the antenna is steered by hand, so
+// it no longer follows the card.
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -36,6 +38,7 @@ struct SimOptions {
   double SpeedUnitsPerSecond = 8;
   double StartValue = 128;
   bool Manual = false;
+  double ManualAfterSeconds = -1;  // < 0: never flipped
   bool NeverReady = false;
   bool NeverArrives = false;
 };
@@ -57,6 +60,7 @@ std::string ParseOptions(const std::string& text, SimOptions& options) {
     double number = 0;
     if (name == "speed" && ParseNumber(value, number) && number >= 0) options.SpeedUnitsPerSecond = number;
     else if (name == "start" && ParseNumber(value, number) && number >= 0 && number <= 255) options.StartValue = number;
+    else if (name == "manual_after" && ParseNumber(value, number) && number >= 0) options.ManualAfterSeconds = number;
     else if (item == "manual") options.Manual = true;
     else if (item == "notready") options.NeverReady = true;
     else if (item == "noarrive") options.NeverArrives = true;
@@ -69,7 +73,7 @@ class SimulatedRotatorCard : public ParallelPortDevice {
  public:
   explicit SimulatedRotatorCard(const SimOptions& options)
       : options_(options), positionUnits_(options.StartValue), targetUnits_(options.StartValue),
-        lastMoveMs_(ClockMs()) {}
+        startMs_(ClockMs()), lastMoveMs_(startMs_) {}
 
   uint8_t ReadRegister(int offset) override {
     if (offset == 0) return data_;
@@ -77,7 +81,7 @@ class SimulatedRotatorCard : public ParallelPortDevice {
     MoveAntenna();
     uint8_t status = kStatusIdleLines;
     if (!options_.NeverReady) status |= kStatusReady;
-    if (options_.Manual) status |= kStatusManual;
+    if (OnManual()) status |= kStatusManual;
     if (!options_.NeverArrives && std::fabs(positionUnits_ - targetUnits_) <= 0.5) status |= kStatusOnTarget;
     return status;
   }
@@ -94,10 +98,16 @@ class SimulatedRotatorCard : public ParallelPortDevice {
   }
 
  private:
+  bool OnManual() const {
+    return options_.Manual || (options_.ManualAfterSeconds >= 0 &&
+                               static_cast<double>(ClockMs() - startMs_) >= options_.ManualAfterSeconds * 1000);
+  }
+
   void MoveAntenna() {
     const uint64_t now = ClockMs();
     const double step = options_.SpeedUnitsPerSecond * static_cast<double>(now - lastMoveMs_) / 1000.0;
     lastMoveMs_ = now;
+    if (OnManual()) return;
     const double gap = targetUnits_ - positionUnits_;
     positionUnits_ = std::fabs(gap) <= step ? targetUnits_ : positionUnits_ + (gap > 0 ? step : -step);
   }
@@ -105,6 +115,7 @@ class SimulatedRotatorCard : public ParallelPortDevice {
   SimOptions options_;
   double positionUnits_;
   double targetUnits_;
+  uint64_t startMs_;
   uint64_t lastMoveMs_;
   uint8_t data_ = 0;
   uint8_t control_ = 0;

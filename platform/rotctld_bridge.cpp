@@ -18,7 +18,8 @@
 // waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
-// antenna. Every read has a time-out; a dead or silent daemon is dropped
+// antenna; the channel select that begins the next transfer drops a value
+// never sent. Every read has a time-out; a dead or silent daemon is dropped
 // and shows as a card that is not ready, and is called again now and then.
 #include <fcntl.h>
 #include <netdb.h>
@@ -38,6 +39,7 @@
 #include "palloke/rotator/calibration_record.h"
 #include "platform/parallel_port_backends.h"
 #include "platform/pc.h"
+#include "platform/rotctld_reply.h"
 
 namespace {
 
@@ -94,7 +96,12 @@ class RotctldBridge : public ParallelPortDevice {
     if (offset == 0) data_ = value;
     if (offset != 2) return;
     const bool strobe = !(control_ & kControlStrobe) && (value & kControlStrobe);
+    // A write that leaves the strobe low begins a new transfer (the channel
+    // select): the program has stopped waiting for a value not yet sent, so
+    // a failed check never sends its last value when the check is retried.
+    const bool newTransfer = !(control_ & kControlStrobe) && !(value & kControlStrobe);
     control_ = value;
+    if (newTransfer && !sent_) haveTarget_ = false;
     if (!strobe || !(value & kControlChannel0)) return;
     haveTarget_ = true;
     targetBearingDeg_ = BearingOfValue(data_);
@@ -155,9 +162,8 @@ class RotctldBridge : public ParallelPortDevice {
     }
     std::string az, el;
     if (!Send("p\n") || !ReadLine(az) || !ReadLine(el)) return false;
-    char* end = nullptr;
-    const double value = std::strtod(az.c_str(), &end);
-    if (end == az.c_str() || !std::isfinite(value)) {
+    double value = 0;
+    if (!ParseAzimuthReply(az, value)) {
       Drop("vastasi oudosti: " + az);
       return false;
     }
@@ -258,13 +264,7 @@ class RotctldBridge : public ParallelPortDevice {
   bool ReadLine(std::string& line) {
     const int64_t deadline = RealMs() + kReplyTimeoutMs;
     for (;;) {
-      const size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        line = buffer_.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        buffer_.erase(0, end + 1);
-        return true;
-      }
+      if (TakeReplyLine(buffer_, line)) return true;
       const int64_t left = deadline - RealMs();
       pollfd p{fd_, POLLIN, 0};
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {

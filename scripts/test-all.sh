@@ -14,3 +14,10 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j"$jobs" -LE no_sanitizer)
 fi
+# Short fuzz and random-key soak runs (CI sets these; see the README).
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  "$top/scripts/fuzz.sh" "$FUZZ_SECONDS"
+fi
+if [ -n "${SOAK_RUNS:-}" ] && [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
+  "$top/scripts/soak.sh" "$SOAK_RUNS"
+fi

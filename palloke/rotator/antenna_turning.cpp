@@ -91,6 +91,12 @@ void TurnAntenna() {
     const bool onTarget = RotatorOnTarget();
     timedOut = ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
     if (onTarget || timedOut) break;
+    // Switched to manual while turning: the user steers now, so the wait
+    // ends with the manual message instead of running into the time-out.
+    if (!RotatorInAutoMode()) {
+      CheckRotatorMode();
+      return;
+    }
   }
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");

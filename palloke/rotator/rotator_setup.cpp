@@ -51,13 +51,16 @@ void ChoosePort() {
   State.RotatorControlPort = first ? 890 : 634;
 }
 
+// Shown again after each failed check: a device can fail during the check
+// (a daemon that stops answering), or come back before a retry.
 void ShowPortMessage() {
   const std::string message = PortMessage(State.LptChoice == 1 ? 1 : 2);
-  if (message.empty()) return;
   GotoXY(1, kPortMessageRow);
   ClrEol();
+  if (message.empty()) return;
   TextColor(12);
   ConWrite(message.substr(0, 79));
+  TextColor(14);
 }
 
 // One card check; true when the card answered in automatic mode.
@@ -106,8 +109,8 @@ void SetUpRotator() {
   ChoosePort();
   TextColor(14);
   ShowPortMessage();
-  TextColor(14);
   while (!CheckCard()) {
+    ShowPortMessage();
     const bool again = AskYesNo([] {
       GotoXY(31, 19);
       ClrEol();

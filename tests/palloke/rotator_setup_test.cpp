@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_setup.h"
+#include "platform/parallel_port.h"
 #include "platform/pc.h"
 #include "platform/pc_state.h"
 #include "tests/palloke/places_test_files.h"
@@ -104,4 +108,33 @@ TEST(SetUpRotator, PortThatCannotBeOpenedIsNamedAndTheRunGoesOn) {
   EXPECT_EQ("LPT1: /nonexistent/parport0 ei aukea (No such file or directory)",
             Trimmed(ScreensAtStatusReads().front().Rows[21]));
   EXPECT_EQ(0x0C, ScreensAtStatusReads().front().AttributeAt(1, 22));
+}
+
+TEST(SetUpRotator, DeviceThatFailsDuringTheCheckIsNamedBeforeTheRetry) {
+  // Reachable when the dialog starts, lost at its first status read; each
+  // status read notes what row 22 shows.
+  static std::vector<std::string> row22AtReads;
+  class LostDuringCheck : public ParallelPortDevice {
+   public:
+    uint8_t ReadRegister(int offset) override {
+      if (offset != 1) return 0;
+      row22AtReads.push_back(RowText(22));
+      lost_ = true;
+      return 0x47;  // not ready
+    }
+    void WriteRegister(int, uint8_t) override {}
+    std::string Message() override { return lost_ ? "LPT1: laite katosi" : ""; }
+
+   private:
+    bool lost_ = false;
+  };
+  row22AtReads.clear();
+  FreshSetUp("none", 1);
+  InstallParallelPortDevice(1, std::make_unique<LostDuringCheck>());
+  QueueKeys("K1{Enter}xKxE");
+  SetUpRotator();
+  EXPECT_FALSE(State.RotatorEnabled);
+  ASSERT_EQ(2u, row22AtReads.size());
+  EXPECT_EQ("", Trimmed(row22AtReads[0]));
+  EXPECT_EQ("LPT1: laite katosi", Trimmed(row22AtReads[1]));  // shown before the retry
 }

@@ -81,6 +81,23 @@ TEST_F(RotctldBridge, CheckIsAnsweredFromThePresentAzimuthWithoutTurning) {
   EXPECT_EQ(0.0, DaemonAzimuth());
 }
 
+TEST_F(RotctldBridge, FailedCheckAndItsRetryLeaveTheAntennaWhereItIs) {
+  // Values 0..255 stand for bearings 10..265: the dummy's azimuth 0 is
+  // none of them, so the check finds no value reached.
+  RotatorCalibrationRecord calibration = FullCircle(10);
+  calibration.CalValuePerDegree = 1;
+  InstallBridge(calibration, daemon_.Port);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    State.RotatorCheckPending = true;
+    TurnAntenna();
+    EXPECT_TRUE(State.RotatorMode.Equals("")) << attempt;
+    EXPECT_TRUE(State.RotatorCheckPending) << attempt;
+  }
+  EXPECT_EQ("", PortMessage(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(0.0, DaemonAzimuth());  // not on its way to the bearing of the last value tried
+}
+
 TEST_F(RotctldBridge, TurnGoesToTheBearingAndReportsArrival) {
   InstallBridge(FullCircle(0), daemon_.Port);
   State.RotatorMode.Assign("auto");

@@ -13,7 +13,7 @@ artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
 program_pid=""
 cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -73,8 +73,19 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 640x480 ] || fail "window size $size, wanted 640x480 (4:3) on a 1280x1024 screen"
 shot hint "$yellow $cyan" "$green $red"
+# The cursor (at column 79 of row 1) blinks: over a second its cell is seen
+# both with and without it, and the rest of the window stays as it was.
+cursor_looks=$(for _ in $(seq 10); do
+  import -window "$window" "$work/blink.png" 2>/dev/null && convert "$work/blink.png" -crop 40x40+616+0 rgb:- | md5sum
+  sleep 0.1
+done | sort -u | wc -l)
+[ "$cursor_looks" = 2 ] || fail "the cursor cell showed $cursor_looks different looks in a second, wanted 2 (blinking)"
+convert "$work/blink.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5sum >"$work/rest1"
+convert "$work/hint.png" -fill black -draw "rectangle 616,0 655,39" rgb:- | md5sum >"$work/rest2"
+cmp -s "$work/rest1" "$work/rest2" || fail "the window changed outside the cursor while waiting"
 xdotool windowfocus --sync "$window"
-xdotool key x
+# Alt+S is the PC's Alt code, not the letter S that would end the program.
+xdotool key alt+s
 shot title "$yellow $green $blue $magenta" "$cyan $red"
 xdotool key F1
 shot second "$yellow $cyan $red" "$green"
@@ -105,4 +116,15 @@ shot title_r "$yellow $green" "$cyan"
 kill -TERM "$program_pid"
 wait_exit
 [ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+# The X server going away ends the program (it must not hang or spin).
+start_program r
+shot title_gone "$yellow" ""
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null || true
+XVFB_PID=""
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+  ticks=$(cpu_ticks "$program_pid")
+  fail "the program still runs 5 s after the X server ended (CPU ticks $ticks)"
+fi
 echo "ok: the window shows the screens and ends with 0 when closed"

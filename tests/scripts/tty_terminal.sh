@@ -81,6 +81,14 @@ kill -TERM "$pid"
 wait_for "EXIT=143"
 sane_terminal
 
+# Closing the terminal (SIGHUP) ends the program.
+tm new-window -d -t main -n gone "exec $BUILD_DIR/palloke"
+pid=$(tm display-message -p -t main:gone '#{pane_pid}')
+for _ in $(seq 100); do tm capture-pane -p -t main:gone | grep -q "Keskeytä" && break; sleep 0.1; done
+tm kill-window -t main:gone
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs after its terminal closed"
+
 # A 60x20 terminal shows what fits.
 tm resize-window -t main -x 60 -y 20
 run "$BUILD_DIR/palloke; echo EXIT=\$?"

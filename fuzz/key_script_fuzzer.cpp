@@ -1,0 +1,16 @@
+// The key-script interpreter of the headless backend, any text.
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/key_script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string script(reinterpret_cast<const char*>(data), size);
+  for (const ScriptToken& token : ParseKeyScript(script)) {
+    if (token.TokenKind == ScriptToken::Key) FUZZ_CHECK(token.CodeCount == 1 || token.CodeCount == 2);
+    if (token.TokenKind == ScriptToken::Key && token.CodeCount == 2) FUZZ_CHECK(token.Codes[0] == 0);
+    if (token.TokenKind == ScriptToken::Wait) FUZZ_CHECK(token.WaitMs >= 0);
+    if (token.TokenKind == ScriptToken::Dump) ValidDumpName(token.DumpName);
+  }
+  return 0;
+}

@@ -1,0 +1,12 @@
+// Reading the replies of a rotator daemon (rotctld protocol), apart from the
+// socket so that any bytes a daemon may send can be checked on their own.
+#pragma once
+#include <string>
+
+// Takes the first whole line off `buffer` into `line`, without its line end
+// (a CR before the LF is dropped too); false while no whole line is there.
+bool TakeReplyLine(std::string& buffer, std::string& line);
+
+// The azimuth of the first line of a "p" reply; false unless the line
+// starts with a finite number.
+bool ParseAzimuthReply(const std::string& line, double& azimuthDeg);
