@@ -64,6 +64,7 @@ void RunMapCursor() {
   State.CursorLat = 35 + kSubsquareLatDeg / 2;
   State.CursorLon = -(40 + kSubsquareLonDeg / 2);
   State.TargetLat = 0;
+  State.SamePlaceFlag = false;  // the pick is a new target, not yet compared with the station
   State.CursorX = 256;
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
   State.CursorMarkLat = State.CursorLat;

@@ -144,8 +144,10 @@ TEST(MapCursor, EndScreenAndTheXOfThePick) {
   State.PromptRow1 = 1;
   State.PromptRow2 = 2;
   State.PromptRow3 = 3;
+  State.SamePlaceFlag = true;  // the previous target was the station itself
   QueueKeys("{F1}{Up}{F4}");
   RunMapCursor();
+  EXPECT_FALSE(State.SamePlaceFlag);
   EXPECT_EQ("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---", TextAt(1, 2, 66));
   EXPECT_EQ(std::string(79, ' '), TextAt(1, 1, 79));
   EXPECT_EQ(std::string(79, ' '), TextAt(1, 3, 79));
