@@ -51,8 +51,8 @@ void ChoosePort() {
   State.RotatorControlPort = first ? 890 : 634;
 }
 
-// Shown again after each failed check: a device can fail during the check
-// (a daemon that stops answering), or come back before a retry.
+// Shown again after each check: a device can fail during the check (a
+// daemon that stops answering), or come back before a retry.
 void ShowPortMessage() {
   const std::string message = PortMessage(State.LptChoice == 1 ? 1 : 2);
   GotoXY(1, kPortMessageRow);
@@ -81,6 +81,7 @@ bool CheckCard() {
   ClrEol();
   ConWriteLn(Cp437("Antennin ohjaustila tarkistetaan.  QRX..."));
   TurnAntenna();
+  ShowPortMessage();
   GotoXY(20, 17);
   ClrEol();
   if (State.RotatorMode.Equals("auto")) {
@@ -110,7 +111,6 @@ void SetUpRotator() {
   TextColor(14);
   ShowPortMessage();
   while (!CheckCard()) {
-    ShowPortMessage();
     const bool again = AskYesNo([] {
       GotoXY(31, 19);
       ClrEol();
