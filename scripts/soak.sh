@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Random-key soak: N whole runs (default 100) of build-asan/palloke and
 # build-asan/linkaari on the headless backend with random key scripts,
-# clock starts, adapters and rotator cards, all cores at once. Each run must
+# clock starts, adapters and rotator cards, some with a damaged data file,
+# all cores at once. Each run must
 # end by itself within SOAK_TIMEOUT seconds (default 60) with exit 0 (a
 # normal end) or 3 (the keys ran out), and with no sanitizer report.
 # SOAK_SEED picks the scripts (default: from the clock). A failing run's
@@ -16,14 +17,16 @@ for program in palloke linkaari; do
 done
 export SOAK_TOP=$top SOAK_BUILD=$build SOAK_LIMIT=${SOAK_TIMEOUT:-60}
 
-# run_one KEYS ENV OUT: one run in a fresh copy of data/; the verdict in OUT/verdict.
+# run_one KEYS ENV OUT [FILES]: one run in a fresh copy of data/, with the
+# damaged files of FILES over it; the verdict in OUT/verdict.
 run_one() {
-  local keys=$1 env=$2 out=$3 work code=0 PROGRAM OPTION PC_CLOCK PC_ADAPTER PC_LPT1
+  local keys=$1 env=$2 out=$3 files=${4:-} work code=0 PROGRAM OPTION PC_CLOCK PC_ADAPTER PC_LPT1
   work=$(mktemp -d)
   mkdir -p "$out"
   # shellcheck disable=SC1090
   . "$env"
   cp "$SOAK_TOP"/data/*.DTA "$work/"
+  if [ -n "$files" ] && [ -d "$files" ]; then cp "$files"/* "$work/"; fi
   cp "$keys" "$work/keys"
   (cd "$work" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      PC_DISPLAY=headless PC_KEYS=keys PC_DUMP_DIR=. PC_CLOCK="$PC_CLOCK" PC_ADAPTER="$PC_ADAPTER" \
@@ -41,7 +44,7 @@ run_one() {
 export -f run_one
 
 if [ "${1:-}" = --replay ]; then
-  run_one "$2/keys" "$2/env" "$2/replay"
+  run_one "$2/keys" "$2/env" "$2/replay" "$2/files"
   cat "$2/replay/verdict"
   [ "$(cat "$2/replay/verdict")" = ok ]
   exit
@@ -51,8 +54,8 @@ count=${1:-100}
 seed=${SOAK_SEED:-$(date +%s)}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-python3 "$top/scripts/soak_keys.py" "$seed" "$count" "$scratch"
-seq 1 "$count" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$0/{}.keys" "$0/{}.env" "$0/out/{}"' "$scratch"
+python3 "$top/scripts/soak_keys.py" "$seed" "$count" "$scratch" "$top/data"
+seq 1 "$count" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$0/{}.keys" "$0/{}.env" "$0/out/{}" "$0/{}.files"' "$scratch"
 failures="$build/soak-failures"
 failed=0
 for n in $(seq 1 "$count"); do
@@ -62,6 +65,7 @@ for n in $(seq 1 "$count"); do
   mkdir -p "$failures/$seed-$n"
   cp "$scratch/$n.keys" "$failures/$seed-$n/keys"
   cp "$scratch/$n.env" "$failures/$seed-$n/env"
+  if [ -d "$scratch/$n.files" ]; then cp -r "$scratch/$n.files" "$failures/$seed-$n/files"; fi
   cp -r "$scratch/out/$n/." "$failures/$seed-$n/"
   echo "FAIL: soak run $n ($(grep PROGRAM "$scratch/$n.env")): $verdict; kept in $failures/$seed-$n" >&2
   grep -m3 -E 'ERROR|runtime error' "$scratch/out/$n/stderr" >&2 || true
