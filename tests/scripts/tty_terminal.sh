@@ -89,6 +89,15 @@ tm kill-window -t main:gone
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program still runs after its terminal closed"
 
+# A display that cannot be opened: the terminal is used.
+n=4093
+while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+run "DISPLAY=:$n $BUILD_DIR/palloke; echo EXIT=\$?"
+wait_for "Keskeytä painamalla"
+keys S
+wait_for "EXIT=0"
+sane_terminal
+
 # A 60x20 terminal shows what fits.
 tm resize-window -t main -x 60 -y 20
 run "$BUILD_DIR/palloke; echo EXIT=\$?"
