@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/screen_dump.h"
@@ -20,19 +22,22 @@ constexpr int64_t kExhaustedPollLimitMs = 300000;
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend() {
+    // PC_KEYS names a key script file; a value that names no file is the
+    // script itself (PC_KEYS='x{dump a}'), which suits one-line runs.
     const char* keys = std::getenv("PC_KEYS");
     if (keys && *keys) {
       std::ifstream file(keys, std::ios::binary);
-      if (!file) {
-        std::fprintf(stderr, "PC_KEYS: cannot read %s\n", keys);
-        std::exit(2);
+      if (file) {
+        std::stringstream content;
+        content << file.rdbuf();
+        tokens_ = ParseKeyScript(content.str());
+      } else {
+        tokens_ = ParseKeyScript(keys);
       }
-      std::stringstream content;
-      content << file.rdbuf();
-      tokens_ = ParseKeyScript(content.str());
     }
     const char* folder = std::getenv("PC_DUMP_DIR");
     dumpFolder_ = folder && *folder ? folder : ".";
+    mkdir(dumpFolder_.c_str(), 0777);  // a folder that is not there yet is made
   }
 
   void Present() override {}

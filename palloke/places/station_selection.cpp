@@ -24,8 +24,6 @@ void WritePosition(double latDeg, double lonDeg) {
   ConWriteLn();
 }
 
-void WaitForAnyKey() { ReadUpperKey(); }
-
 // The station by locator: shown as typed, the longitude not wrapped.
 void StationByLocator(double& latDeg, double& lonDeg) {
   ReadLocator();

@@ -277,7 +277,12 @@ bool AfterDisplay() {
     if (!State.SamePlaceFlag && State.PathPointCount > 0) EraseMapPath();
     return false;
   }
-  if (!State.PickOnMap) return false;
+  if (!State.PickOnMap) {
+    // The sun of a display ended by another key goes too: the next target
+    // starts a new overlay, and this one could never be removed after that.
+    EraseSunOverlay();
+    return false;
+  }
   Bell();
   State.SunMapDrawing = false;
   PickTargetOnMap("  U U S I  X-OSOITIN liikkuu kartalla kursorin nuoli-painikkeilla",

@@ -59,6 +59,12 @@ session zerohours 2026-06-21T14:00:05 "EE1993{Enter}6{Enter}21{Enter}10{Enter}7{
 # A search given up in the first pass: the question for another target on
 # the text screen, in row 10.
 session abandoned 2026-06-21T14:00:05 "${sunDate}ECEQQ{Enter}{dump notfound}E{dump another}E" 0 notfound another
+# A real-time display ended by a cursor key instead of F10: the next
+# target's map is the same, without the first target's sun.
+rtTarget='KEMLKFN20XR{wait 2000}'
+nextTarget="K${sunDate}EMLKPM95EJabc{dump another}E"
+session rtcursorkey 2026-06-21T14:00:05 "${rtTarget}{Up}${nextTarget}" 0
+session rtf10 2026-06-21T14:00:05 "${rtTarget}{F10}${nextTarget}" 0
 
 # The stepped display shows 10.00, 10.15, ... 11.00 and then asks for another target.
 grep -q 'Aurinko UTC 1000 21. 6.1993' "$work/stepped/step1.txt" || fail "first step at 10.00"
@@ -72,6 +78,8 @@ grep -q 'Toinen kohdepaikka  k/e ?' "$work/zerohours/after.txt" || fail "more th
 # The real-time clock runs on the virtual clock: 12.00.35 UT half a minute on.
 grep -q 'Aurinko UTC  12.00.35' "$work/realtime/half.txt" || fail "real-time clock half a minute on"
 grep -q 'Aurinko UTC  12.01.05' "$work/realtime/minute.txt" || fail "real-time clock a minute on"
+[ "$(sha256sum < "$work/rtcursorkey/another.png")" = "$(sha256sum < "$work/rtf10/another.png")" ] ||
+  fail "the sun of a real-time display ended by a cursor key stays on the map"
 # The map picture of a finished target is the same every run.
 if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then sha256sum < "$work/prefix/set.png" > "$golden/prefix.set.png.sha256"; fi
 [ "$(sha256sum < "$work/prefix/set.png")" = "$(cat "$golden/prefix.set.png.sha256")" ] || fail "map picture differs"

@@ -41,4 +41,9 @@ run skip2 "{dump first}" Rxx
 grep -q '\* PALLOKE \*' "$work/skip2/first.txt" || fail "R... did not skip the hint"
 run lower "{dump first}" l
 grep -q 'palloke ? <ENTER>' "$work/lower/first.txt" || fail "l skipped the hint"
+# The key script may stand in PC_KEYS itself; the dump folder is made.
+(cd "$work" && PC_DISPLAY=headless PC_KEYS='x{dump inline}' PC_DUMP_DIR="$work/new" "$BUILD_DIR/palloke" > /dev/null) || true
+grep -q '\* PALLOKE \*' "$work/new/inline.txt" || fail "inline key script"
+(cd "$work" && PC_DISPLAY=headless PC_KEYS=k PC_DUMP_DIR="$work/q" "$BUILD_DIR/palloke" '?') || fail "PC_KEYS=k with ?"
+diff -u "$golden/grid_help.txt" "$work/q/final.txt"
 echo "start options: all passed"
