@@ -70,7 +70,9 @@ class TtyBackend : public Backend {
  public:
   bool Open() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-    std::setlocale(LC_ALL, "");
+    // Only the character set: numbers keep the C form whatever the user's
+    // locale (a Finnish LC_NUMERIC would print 60,5).
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
@@ -83,6 +85,13 @@ class TtyBackend : public Backend {
     if (!screen_) return false;
     set_term(screen_);
     cbreak();  // Ctrl-C stays a signal
+    // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow control.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+      modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+      tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+      def_prog_mode();
+    }
     noecho();
     nonl();
     keypad(stdscr, TRUE);

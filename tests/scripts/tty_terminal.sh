@@ -51,7 +51,7 @@ run "$BUILD_DIR/palloke; echo EXIT=\$?"
 wait_for "Keskeytä painamalla kirjainta S"
 expect_row 8 "Jos mikrosi käyttää VGA-grafiikkaa tai vastaavaa, käynnistä ohjelma"
 expect_row 16 "Keskeytä painamalla kirjainta S"
-keys x
+keys C-s  # a key (19), not the terminal's flow control, and not S
 wait_for "* PALLOKE *"
 expect_row 4 "                                 * PALLOKE *"
 expect_row 6 "                       Paikan määritys maapallon kartalla"
