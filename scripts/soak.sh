@@ -40,6 +40,7 @@ run_one() {
   [ -f "$work/final.txt" ] && cp "$work/final.txt" "$out/"
   rm -rf "$work"
   echo "$verdict" > "$out/verdict"
+  echo "$code" > "$out/code"
 }
 export -f run_one
 
@@ -58,7 +59,9 @@ python3 "$top/scripts/soak_keys.py" "$seed" "$count" "$scratch" "$top/data"
 seq 1 "$count" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$0/{}.keys" "$0/{}.env" "$0/out/{}" "$0/{}.files"' "$scratch"
 failures="$build/soak-failures"
 failed=0
+ended=0
 for n in $(seq 1 "$count"); do
+  [ "$(cat "$scratch/out/$n/code")" = 0 ] && ended=$((ended + 1))
   verdict=$(cat "$scratch/out/$n/verdict")
   [ "$verdict" = ok ] && continue
   failed=$((failed + 1))
@@ -70,5 +73,5 @@ for n in $(seq 1 "$count"); do
   echo "FAIL: soak run $n ($(grep PROGRAM "$scratch/$n.env")): $verdict; kept in $failures/$seed-$n" >&2
   grep -m3 -E 'ERROR|runtime error' "$scratch/out/$n/stderr" >&2 || true
 done
-echo "soak: $count runs (seed $seed), $failed failed"
+echo "soak: $count runs (seed $seed), $ended ended by themselves, $failed failed"
 [ "$failed" = 0 ]
