@@ -100,15 +100,7 @@ void SearchCountries() {
                         "\" ...QRX");
     if (!file) file = OpenCountryFile();
     if (ScanCountries(file, p)) break;
-    ClearPromptRow1();
-    ClearPromptRow2();
-    ClearPromptRow3();
-    const bool again = AskYesNo([] {
-      ClearPromptRow3();
-      WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) +
-                          "\"   ei loytynyt. Uusi haku  k/e ? ");
-    });
-    ClearPromptRow3();
+    const bool again = AskNewSearchAfterMiss("   ");
     p = -1;
     if (!again) {
       std::fclose(file);

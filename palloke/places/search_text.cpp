@@ -39,3 +39,16 @@ bool NameStartsWithSearchText(const char* name, int length) {
   const int n = State.SearchText.Length;
   return length >= n && std::memcmp(name, State.SearchText.Chars, static_cast<size_t>(n)) == 0;
 }
+
+bool AskNewSearchAfterMiss(const char* gap) {
+  ClearPromptRow1();
+  ClearPromptRow2();
+  ClearPromptRow3();
+  const bool again = AskYesNo([gap] {
+    ClearPromptRow3();
+    WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) + "\"" + gap +
+                        "ei loytynyt. Uusi haku  k/e ? ");
+  });
+  ClearPromptRow3();
+  return again;
+}

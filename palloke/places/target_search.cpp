@@ -106,15 +106,7 @@ void SearchPlaces() {
     WritePromptBuffered(SearchPrompt(letter));
     ReadSearchText(letter != 'X');
     if (ScanPlaces(p)) break;
-    ClearPromptRow1();
-    ClearPromptRow2();
-    ClearPromptRow3();
-    const bool again = AskYesNo([] {
-      ClearPromptRow3();
-      WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) +
-                          "\"  ei loytynyt. Uusi haku  k/e ? ");
-    });
-    ClearPromptRow3();
+    const bool again = AskNewSearchAfterMiss("  ");
     p = -1;
     if (!again) {
       State.SearchAbandoned = 1;
