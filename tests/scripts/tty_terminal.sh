@@ -7,9 +7,9 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux pgrep setsid
 work=$(mktemp -d)
-socket="palloke-tty-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-tm() { tmux -L "$socket" "$@"; }
+# A private server on a socket of our own, gone with the work folder.
+tm() { tmux -S "$work/tmux.socket" "$@"; }
 trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 unset PC_DISPLAY TMUX
 # An interactive shell in an 80x25 pane, with a prompt to look for.
