@@ -81,9 +81,9 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  // Nothing is closed here: an exit() from elsewhere (Xlib's own, when the
-  // X server has gone) must not talk to the display again, or it waits on
-  // the dead connection for ever.
+  // Nothing is closed here either: an exit() from elsewhere (Xlib's own,
+  // when the X server has gone) must not talk to the display again, or it
+  // waits on the dead connection for ever.
   ~SdlBackend() override = default;
 
   void Present() override {
@@ -120,27 +120,34 @@ class SdlBackend : public Backend {
     audioIdleFromMs_ = NowMs() + kBellMs;
   }
 
+  // The window is left to the end of the process: destroying it and closing
+  // SDL's second X connection can race (a wake-up sent there to the window
+  // being destroyed), and Xlib would end the program with 1 instead of its
+  // own exit code. The X server removes the window with the connection.
   void Shutdown(int /*exitCode*/) override {
     // A bell rung just before the end (a missing file) is still heard.
     for (int waited = 0; audio_ && waited < kBellMs + 100 && SDL_GetQueuedAudioSize(audio_) > 0; waited += 10)
       SDL_Delay(10);
     if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_Quit();
+    audio_ = 0;
     // Started from a terminal, the last screen's text (a message about a
     // missing file, say) stays readable there after the window closes.
     if (opened_ && isatty(STDOUT_FILENO)) {
       std::fputs(ScreenTextLines(true).c_str(), stdout);
       std::fflush(stdout);
     }
-    audio_ = 0;
-    texture_ = nullptr;
+    opened_ = false;
+  }
+
+  // A window that could not be made whole: SDL is closed again so that
+  // the terminal can be used.
+  void CloseAfterFailedOpen() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_Quit();
     renderer_ = nullptr;
     window_ = nullptr;
     videoStarted_ = false;
-    opened_ = false;
   }
 
  private:
@@ -365,7 +372,7 @@ class SdlBackend : public Backend {
 std::unique_ptr<Backend> MakeSdlBackend(const std::string& programName) {
   auto backend = std::make_unique<SdlBackend>();
   if (!backend->Open(programName)) {
-    backend->Shutdown(0);
+    backend->CloseAfterFailedOpen();
     return nullptr;
   }
   return backend;
