@@ -66,6 +66,7 @@ void AddCapability(const char* name) {
 
 class TtyBackend : public Backend {
   static constexpr int kGreyOnBlack = 7 * 8;
+  static constexpr int kGoneWakes = 3;
 
  public:
   bool Open() {
@@ -305,12 +306,13 @@ class TtyBackend : public Backend {
     if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
     waitingInPoll = 0;
     // A terminal that has gone (hung up, or input at its end) ends the
-    // program as SIGHUP does, instead of waking the wait for ever.
+    // program as SIGHUP does, instead of waking the wait for ever. It must
+    // look so a few wakes in a row: one odd wake ends nothing.
     int waiting = 0;
-    if (forInput && pendingSignal == 0 &&
-        ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-         ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)))
-      pendingSignal = SIGHUP;
+    const bool gone = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+                      ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+    if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
+    if (goneWakes_ >= kGoneWakes && pendingSignal == 0) pendingSignal = SIGHUP;
     if (pendingSignal != 0) {
       const int signalNumber = pendingSignal;
       End(false);
@@ -324,6 +326,7 @@ class TtyBackend : public Backend {
   bool colours_ = false;
   bool brightColours_ = false;
   bool resized_ = false;
+  int goneWakes_ = 0;
   uint64_t startMs_ = 0;
 };
 

@@ -116,6 +116,17 @@ shot title_r "$yellow $green" "$cyan"
 kill -TERM "$program_pid"
 wait_exit
 [ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+# The bell is a tone: a missing QTH.DTA rings it just before the end; the
+# sound goes to a file (SDL's disk driver) and must not be silence.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/bell.raw" start_program R
+shot title_bell "$yellow $green" "$cyan"
+for key in x x x e e; do xdotool key "$key"; sleep 0.3; done
+wait_exit
+[ "$status" = 0 ] || fail "the missing-file end: exit $status, wanted 0"
+[ -s "$work/bell.raw" ] || fail "the bell opened no sound"
+loud=$(od -An -v -td2 -w2 "$work/bell.raw" | awk '$1 > 3000 || $1 < -3000' | wc -l)
+echo "bell: $loud loud samples"; [ "$loud" -gt 1000 ] || fail "the bell is (nearly) silent: $loud loud samples"
+
 # The X server going away ends the program (it must not hang or spin).
 start_program r
 shot title_gone "$yellow" ""

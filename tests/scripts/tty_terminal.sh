@@ -5,7 +5,7 @@
 # normal end all give the shell back a sane terminal.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
-need tmux
+need tmux pgrep setsid
 work=$(mktemp -d)
 socket="palloke-tty-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -88,6 +88,26 @@ for _ in $(seq 100); do tm capture-pane -p -t main:gone | grep -q "Keskeytä" &&
 tm kill-window -t main:gone
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program still runs after its terminal closed"
+# In a session of its own it gets no SIGHUP: the hung-up input ends it.
+{
+  tm new-window -d -t main -n gone2 "setsid -w $BUILD_DIR/palloke"
+  pane_pid=$(tm display-message -p -t main:gone2 '#{pane_pid}')
+  for _ in $(seq 100); do tm capture-pane -p -t main:gone2 | grep -q "Keskeytä" && break; sleep 0.1; done
+  pid=$(pgrep -P "$pane_pid" | head -1)
+  [ -n "$pid" ] || fail "cannot find the program under setsid"
+  tm kill-window -t main:gone2
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "the program still runs after its terminal hung up"; fi
+}
+
+# A display that cannot be opened: the terminal is used.
+n=4093
+while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+run "DISPLAY=:$n $BUILD_DIR/palloke; echo EXIT=\$?"
+wait_for "Keskeytä painamalla"
+keys S
+wait_for "EXIT=0"
+sane_terminal
 
 # A 60x20 terminal shows what fits.
 tm resize-window -t main -x 60 -y 20
