@@ -17,6 +17,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/calibration_record.h"
+#include "palloke/rotator/rotator_card.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
 #include "platform/pc.h"
@@ -103,8 +104,12 @@ void FuzzCountryFile(const uint8_t* data, size_t size) {
 
 void FuzzCalibration(const uint8_t* data, size_t size) {
   if (size < kCalibrationRecordSize) return;  // the program stops with the missing-file message
+  WriteFuzzDataFile("ANTACTRL.DTA", data, size);
+  ResetHeadlessPc();
   StartState();
-  State.RotatorCalibration = DecodeCalibrationRecord(data);
+  LoadRotatorCalibration();  // the first record; anything after it is not read
+  const RotatorCalibrationRecord direct = DecodeCalibrationRecord(data);
+  FUZZ_CHECK(direct.CalStartValue == State.RotatorCalibration.CalStartValue);
   uint8_t bytes[kCalibrationRecordSize];
   FUZZ_CHECK(EncodeCalibrationRecord(State.RotatorCalibration, bytes));
   const RotatorCalibrationRecord again = DecodeCalibrationRecord(bytes);

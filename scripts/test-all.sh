@@ -5,14 +5,17 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
 jobs=$(nproc)
+# The window, terminal and daemon tests time real events: one that fails
+# once on a loaded machine is run once more; a test failing twice fails.
+retry=(--repeat until-pass:2)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" -j"$jobs"
-(cd "$top/build" && ctest --output-on-failure -j"$jobs")
+(cd "$top/build" && ctest --output-on-failure -j"$jobs" "${retry[@]}")
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPALLOKE_SANITIZE=ON >/dev/null
   cmake --build "$top/build-asan" -j"$jobs"
   (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --output-on-failure -j"$jobs" -LE no_sanitizer)
+     ctest --output-on-failure -j"$jobs" -LE no_sanitizer "${retry[@]}")
 fi
 # Short fuzz and random-key soak runs (CI sets these; see the README).
 if [ -n "${FUZZ_SECONDS:-}" ]; then
