@@ -23,16 +23,10 @@
 #include <sstream>
 
 #include "platform/parallel_port_backends.h"
+#include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 
 namespace {
-
-constexpr uint8_t kStatusIdleLines = 0x47;
-constexpr uint8_t kStatusReady = 0x80;
-constexpr uint8_t kStatusOnTarget = 0x10;
-constexpr uint8_t kStatusManual = 0x08;
-constexpr uint8_t kControlChannel0 = 0x08;
-constexpr uint8_t kControlStrobe = 0x01;
 
 struct SimOptions {
   double SpeedUnitsPerSecond = 8;
@@ -79,19 +73,19 @@ class SimulatedRotatorCard : public ParallelPortDevice {
     if (offset == 0) return data_;
     if (offset == 2) return control_;
     MoveAntenna();
-    uint8_t status = kStatusIdleLines;
-    if (!options_.NeverReady) status |= kStatusReady;
-    if (OnManual()) status |= kStatusManual;
-    if (!options_.NeverArrives && std::fabs(positionUnits_ - targetUnits_) <= 0.5) status |= kStatusOnTarget;
+    uint8_t status = kCardStatusIdleLines;
+    if (!options_.NeverReady) status |= kCardStatusReady;
+    if (OnManual()) status |= kCardStatusManual;
+    if (!options_.NeverArrives && std::fabs(positionUnits_ - targetUnits_) <= 0.5) status |= kCardStatusOnTarget;
     return status;
   }
 
   void WriteRegister(int offset, uint8_t value) override {
     if (offset == 0) data_ = value;
     if (offset != 2) return;
-    const bool strobe = !(control_ & kControlStrobe) && (value & kControlStrobe);
+    const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
     control_ = value;
-    if (strobe && (value & kControlChannel0) && !options_.NeverReady) {
+    if (strobe && (value & kCardControlChannel0) && !options_.NeverReady) {
       MoveAntenna();
       targetUnits_ = data_;
     }

@@ -38,16 +38,11 @@
 #include "common/cp437.h"
 #include "palloke/rotator/calibration_record.h"
 #include "platform/parallel_port_backends.h"
+#include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 #include "platform/rotctld_reply.h"
 
 namespace {
-
-constexpr uint8_t kStatusIdleLines = 0x47;
-constexpr uint8_t kStatusReady = 0x80;
-constexpr uint8_t kStatusOnTarget = 0x10;
-constexpr uint8_t kControlChannel0 = 0x08;
-constexpr uint8_t kControlStrobe = 0x01;
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kReplyTimeoutMs = 1000;
@@ -95,14 +90,14 @@ class RotctldBridge : public ParallelPortDevice {
   void WriteRegister(int offset, uint8_t value) override {
     if (offset == 0) data_ = value;
     if (offset != 2) return;
-    const bool strobe = !(control_ & kControlStrobe) && (value & kControlStrobe);
+    const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
     // A write that leaves the strobe low begins a new transfer (the channel
     // select): the program has stopped waiting for a value not yet sent, so
     // a failed check never sends its last value when the check is retried.
-    const bool newTransfer = !(control_ & kControlStrobe) && !(value & kControlStrobe);
+    const bool newTransfer = !(control_ & kCardControlStrobe) && !(value & kCardControlStrobe);
     control_ = value;
     if (newTransfer && !sent_) haveTarget_ = false;
-    if (!strobe || !(value & kControlChannel0)) return;
+    if (!strobe || !(value & kCardControlChannel0)) return;
     haveTarget_ = true;
     targetBearingDeg_ = BearingOfValue(data_);
     sent_ = false;
@@ -142,13 +137,13 @@ class RotctldBridge : public ParallelPortDevice {
   uint8_t ReadStatus() {
     if (!usable_) return 0;
     if (fd_ < 0 && RealMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
-    if (fd_ < 0 || !RefreshAzimuth()) return kStatusIdleLines;
+    if (fd_ < 0 || !RefreshAzimuth()) return kCardStatusIdleLines;
     const bool onTarget = haveTarget_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) <= toleranceDeg_;
     if (haveTarget_ && !onTarget && !sent_ && ++readsSinceStrobe_ >= 2) {
       sent_ = true;
-      if (!SendPosition(targetBearingDeg_)) return kStatusIdleLines;
+      if (!SendPosition(targetBearingDeg_)) return kCardStatusIdleLines;
     }
-    return static_cast<uint8_t>(kStatusIdleLines | kStatusReady | (onTarget ? kStatusOnTarget : 0));
+    return static_cast<uint8_t>(kCardStatusIdleLines | kCardStatusReady | (onTarget ? kCardStatusOnTarget : 0));
   }
 
   // Polls "p" unless the last poll is fresh; while a turn is under way the

@@ -17,14 +17,9 @@
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
+#include "platform/rotator_card_lines.h"
 
 namespace {
-
-constexpr uint8_t kStatusReady = 0x80;
-constexpr uint8_t kStatusOnTarget = 0x10;
-constexpr uint8_t kStatusManual = 0x08;
-constexpr uint8_t kControlChannel = 0x08;
-constexpr uint8_t kControlStrobe = 0x01;
 
 uint8_t ReadStatus() { return PortRead(static_cast<uint16_t>(State.RotatorStatusPort)); }
 uint8_t ReadControl() { return PortRead(static_cast<uint16_t>(State.RotatorControlPort)); }
@@ -50,20 +45,20 @@ void LoadRotatorCalibration() {
 
 void SelectRotatorChannel(int16_t channel) {
   const uint8_t control = ReadControl();
-  WriteControl(static_cast<uint8_t>(channel == 1 ? control & ~kControlChannel : control | kControlChannel));
+  WriteControl(static_cast<uint8_t>(channel == 1 ? control & ~kCardControlChannel0 : control | kCardControlChannel0));
 }
 
 void SendRotatorValue(int16_t channel, int16_t value) {
   SelectRotatorChannel(channel);
   PortWrite(static_cast<uint16_t>(State.RotatorDataPort), static_cast<uint8_t>(value & 0xFF));
   const uint8_t control = ReadControl();
-  WriteControl(static_cast<uint8_t>(control | kControlStrobe));
-  WriteControl(static_cast<uint8_t>(control & ~kControlStrobe));
+  WriteControl(static_cast<uint8_t>(control | kCardControlStrobe));
+  WriteControl(static_cast<uint8_t>(control & ~kCardControlStrobe));
 }
 
-bool RotatorReady() { return (ReadStatus() & kStatusReady) != 0; }
-bool RotatorInAutoMode() { return (ReadStatus() & kStatusManual) == 0; }
-bool RotatorOnTarget() { return (ReadStatus() & kStatusOnTarget) != 0; }
+bool RotatorReady() { return (ReadStatus() & kCardStatusReady) != 0; }
+bool RotatorInAutoMode() { return (ReadStatus() & kCardStatusManual) == 0; }
+bool RotatorOnTarget() { return (ReadStatus() & kCardStatusOnTarget) != 0; }
 
 void SweepRotator() {
   if (!RotatorInAutoMode()) return;
