@@ -25,12 +25,6 @@ for key in x x x e k k p 2 0 l e x 2 Return e k e m l k f n 2 0 x r; do
   sleep 0.1
 done
 sleep 2  # the map is drawn and the display runs
-start_ticks=$(cpu_ticks "$pid")
-start_time=$(date +%s.%N)
-sleep "$seconds"
-end_ticks=$(cpu_ticks "$pid")
-end_time=$(date +%s.%N)
-percent=$(awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
-  'BEGIN { printf "%.2f", 100 * t / hz / (s1 - s0) }')
+percent=$(cpu_percent_over "$pid" "$seconds")
 echo "palloke real-time display for $seconds s: $percent % of one core (limit 2 %)"
 awk -v p="$percent" 'BEGIN { exit !(p < 2) }'

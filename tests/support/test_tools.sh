@@ -40,22 +40,30 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # X server (1920x1080, so the window is 1280x960), waits at the title screen
 # and prints the CPU it used over SECONDS, in % of one core.
 idle_cpu_percent() {
-  local work=$1 seconds=$2 pid window start_ticks end_ticks start_time end_time
+  local work=$1 seconds=$2 pid window percent
   start_xvfb "$work" 1920x1080x24
   (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" r) >"$work/program.log" 2>&1 &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
   [ -n "$window" ] || { cat "$work/program.log" >&2; kill "$pid" "$XVFB_PID"; fail "no PALLOKE window appeared"; }
   sleep 1  # the first frames are drawn
+  percent=$(cpu_percent_over "$pid" "$seconds")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  echo "$percent"
+}
+
+# cpu_percent_over PID SECONDS: the CPU the process uses over the next
+# SECONDS, in % of one core.
+cpu_percent_over() {
+  local pid=$1 seconds=$2 start_ticks end_ticks start_time end_time
   start_ticks=$(cpu_ticks "$pid")
   start_time=$(date +%s.%N)
   sleep "$seconds"
   end_ticks=$(cpu_ticks "$pid")
   end_time=$(date +%s.%N)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
   awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
     'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
 }
