@@ -35,12 +35,18 @@ void RenderGraphics(RenderedScreen& out) {
   out.Width = g.Width;
   out.Height = g.Height;
   out.Pixels.resize(static_cast<size_t>(g.Width) * g.Height);
-  const uint32_t background = kPcPalette[g.BackgroundColour & 15];
+  // The two-colour mode shows as the CGA did: black behind, and its one
+  // colour, the one SetBkColor names (white for black), for colour 1.
+  // The sixteen-colour modes show colour 0 in the SetBkColor colour.
+  const bool twoColour = g.ColourMask == 1;
+  const int chosen = g.BackgroundColour & 15;
+  const uint32_t paper = twoColour ? kPcPalette[0] : kPcPalette[chosen];
+  const uint32_t twoColourInk = kPcPalette[chosen == 0 ? 15 : chosen];
   for (int y = 0; y < g.Height; ++y)
     for (int x = 0; x < g.Width; ++x) {
       const uint8_t c = g.Pixels[y][x];
-      uint32_t colour = background;
-      if (c != 0) colour = g.ColourMask == 1 ? kPcPalette[15] : kPcPalette[c & 15];
+      uint32_t colour = paper;
+      if (c != 0) colour = twoColour ? twoColourInk : kPcPalette[c & 15];
       out.Pixels[static_cast<size_t>(y) * g.Width + x] = colour;
     }
 }
