@@ -65,7 +65,8 @@ class SdlBackend : public Backend {
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
       scale = std::max(1, std::min(desktop.w * 9 / 10 / kLogicalWidth, desktop.h * 9 / 10 / kLogicalHeight));
-    window_ = SDL_CreateWindow(UpperCase(programName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    title_ = UpperCase(programName);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kLogicalWidth * scale, kLogicalHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
@@ -136,6 +137,7 @@ class SdlBackend : public Backend {
       std::fputs(ScreenTextLines(true).c_str(), stdout);
       std::fflush(stdout);
     }
+    if (opened_ && !quitAsked_) ShowLastScreenUntilKey();
     opened_ = false;
   }
 
@@ -239,9 +241,28 @@ class SdlBackend : public Backend {
     }
   }
 
+  // When the program ends by itself its last screen (a missing file's
+  // message, the closing line) stays in the window until a key or the
+  // window's close, as it stayed on the PC's screen.
+  void ShowLastScreenUntilKey() {
+    // A window nobody can see (the dummy and offscreen drivers) waits for nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
+    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 paina n\xC3\xA4pp\xC3\xA4int\xC3\xA4").c_str());
+    exposed_ = true;
+    for (;;) {
+      Present();
+      SDL_Event event;
+      if (!SDL_WaitEventTimeout(&event, 250)) continue;
+      if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
+      if (event.type == SDL_WINDOWEVENT) exposed_ = true;
+    }
+  }
+
   bool HandleEvent(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:  // window closed, or SIGTERM/SIGINT
+        quitAsked_ = true;
         ExitProgram(0);
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -349,6 +370,8 @@ class SdlBackend : public Backend {
 
   bool videoStarted_ = false;
   bool opened_ = false;
+  bool quitAsked_ = false;  // the window was closed, or the process told to end
+  std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -61,8 +61,12 @@ for colour in 55FF55 0000AA FF5555 FFFFFF; do
   grep -q "#$colour" <<<"$colours" || fail "colour #$colour missing from the window"
 done
 
-# Any key closes it with exit code 0.
+# Any key ends it; the last screen stays until one more key; exit code 0.
 xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key space
+# The last screen stays until one more key.
+sleep 0.5
+kill -0 "$preview_pid" 2>/dev/null || fail "the window closed without waiting for a key"
 xdotool key space
 for _ in $(seq 50); do kill -0 "$preview_pid" 2>/dev/null || break; sleep 0.1; done
 set +e

@@ -51,6 +51,10 @@ cp "$work/window.png" "$artifacts/palloke_window_sunset.png" 2>/dev/null || true
 xdotool key c
 sleep 0.3
 xdotool key e
+# The closing line stays in the window until one more key.
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the window closed without waiting for a key"
+xdotool key space
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after E"
 wait "$pid" && code=0 || code=$?

@@ -121,6 +121,10 @@ wait_exit
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/bell.raw" start_program R
 shot title_bell "$yellow $green" "$cyan"
 for key in x x x e e; do xdotool key "$key"; sleep 0.3; done
+# The message stays in the window (light red on the screen) until a key.
+shot missing_file "$yellow $red" ""
+kill -0 "$program_pid" 2>/dev/null || fail "the window closed before the message could be read"
+xdotool key space
 wait_exit
 [ "$status" = 0 ] || fail "the missing-file end: exit $status, wanted 0"
 [ -s "$work/bell.raw" ] || fail "the bell opened no sound"
