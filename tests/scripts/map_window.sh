@@ -4,12 +4,8 @@
 # line. The window's screenshot must equal the headless rendering of the
 # same scene; both are kept in $BUILD_DIR/artifacts.
 set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool import compare; do
-  command -v "$tool" >/dev/null && continue
-  [ "${CI:-}" = true ] && fail "$tool is missing (scripts/install-deps.sh test installs it)"
-  echo "skipped: $tool is missing"; exit 77
-done
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need Xvfb xdotool import compare identify
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
@@ -43,17 +39,10 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window appeared"
-matched=""
-for _ in $(seq 50); do
-  if import -window "$window" "$work/window.png" 2>/dev/null &&
-     [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ] &&
-     [ "$(compare -metric AE "$work/window.png" "$work/scene.png" null: 2>&1)" = 0 ]; then
-    matched=yes; break
-  fi
-  sleep 0.2
-done
+matched=yes
+window_shows "$window" "$work/scene.png" "$work/window.png" 50 0.2 || matched=""
 cp "$work/window.png" "$artifacts/map_window.png" 2>/dev/null || true
-[ -n "$matched" ] || fail "the window does not show the map scene ($(compare -metric AE "$work/window.png" "$work/scene.png" null: 2>&1) pixels differ)"
+[ -n "$matched" ] || fail "the window does not show the map scene ($(window_difference "$work/window.png" "$work/scene.png") pixels differ)"
 
 # The scene has land, sea, the tall map's frame colour and white text.
 colours=$(/usr/bin/convert "$work/window.png" -format %c histogram:info:- 2>/dev/null || convert "$work/window.png" -format %c histogram:info:-)

@@ -51,15 +51,7 @@ for i in "${!keys_before_enter[@]}"; do
   xdotool type --delay 40 "${keys_before_enter[$i]}"
   [ "$i" -lt 4 ] && xdotool key Return
 done
-matched=""
-for _ in $(seq 75); do
-  if import -window "$window" "$work/window.png" 2>/dev/null &&
-     [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ] &&
-     [ "$(compare -metric AE "$work/window.png" "$work/set.png" null: 2>&1)" = 0 ]; then
-    matched=yes; break
-  fi
-  sleep 0.2
-done
-cp "$work/window.png" "$artifacts/palloke_map_window.png" 2>/dev/null || true
-[ -n "$matched" ] || fail "the window differs from the headless map ($(compare -metric AE "$work/window.png" "$work/set.png" null: 2>&1) pixels); see $artifacts/palloke_map_window.png"
+kept="$artifacts/palloke_map_window.png"
+window_shows "$window" "$work/set.png" "$kept" 75 0.2 ||
+  fail "the window differs from the headless map ($(window_difference "$kept" "$work/set.png") pixels); see $kept"
 echo "palloke map window: screenshot equals the headless map with path and day-night line"

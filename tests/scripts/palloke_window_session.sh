@@ -34,18 +34,9 @@ for key in "${xkeys[@]}"; do
   xdotool key "$key"
   sleep 0.05
 done
-matched=""
-for _ in $(seq 60); do
-  if import -window "$window" "$work/window.png" 2>/dev/null &&
-     [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ] &&
-     [ "$(compare -metric AE "$work/window.png" "$work/sunset.png" null: 2>&1)" = 0 ]; then
-    matched=yes
-    break
-  fi
-  sleep 0.25
-done
-cp "$work/window.png" "$artifacts/palloke_window_sunset.png" 2>/dev/null || true
-[ -n "$matched" ] || fail "the window does not show the sunset scene ($(compare -metric AE "$work/window.png" "$work/sunset.png" null: 2>&1) pixels differ)"
+kept="$artifacts/palloke_window_sunset.png"
+window_shows "$window" "$work/sunset.png" "$kept" 60 0.25 ||
+  fail "the window does not show the sunset scene ($(window_difference "$kept" "$work/sunset.png") pixels differ)"
 
 # The last pause, then no other target: the program ends with 0.
 xdotool key c

@@ -67,3 +67,26 @@ cpu_percent_over() {
   awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
     'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
 }
+
+# window_shows WINDOW EXPECTED_PNG KEPT_PNG TRIES PAUSE: takes screenshots
+# of WINDOW (TRIES of them, PAUSE seconds apart) until one is 640x480 and
+# equal pixel for pixel to EXPECTED_PNG; the last one is kept as KEPT_PNG.
+# Fails (returns 1) when none is; `window_difference` then tells by how much.
+window_shows() {
+  local window=$1 expected=$2 kept=$3 tries=$4 pause=$5 shot
+  shot=$(mktemp --suffix=.png)
+  for _ in $(seq "$tries"); do
+    if import -window "$window" "$shot" 2>/dev/null &&
+       [ "$(identify -format %wx%h "$shot")" = 640x480 ] &&
+       [ "$(compare -metric AE "$shot" "$expected" null: 2>&1)" = 0 ]; then
+      cp "$shot" "$kept"; rm -f "$shot"
+      return 0
+    fi
+    sleep "$pause"
+  done
+  cp "$shot" "$kept" 2>/dev/null || true
+  rm -f "$shot"
+  return 1
+}
+# window_difference KEPT_PNG EXPECTED_PNG: how many pixels differ.
+window_difference() { compare -metric AE "$1" "$2" null: 2>&1; }
