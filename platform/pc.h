@@ -28,6 +28,14 @@ void ClrEol();                    // blanks from the cursor to column 80; cursor
 void GotoXY(int column, int row); // 1-based; out-of-range values are ignored
 int WhereX();
 int WhereY();
+// The sixteen PC colours, as text colours and graphics colours alike.
+enum PcColor : int {
+  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+  kLightGray = 7, kDarkGray = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
+  kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15
+};
+// Added to a text colour, makes it blink (a PC's attribute bit 7).
+constexpr int kBlinkColour = 16;
 // Console text colour: 0-15; 16 and above blink (colour - 16 with blink on).
 void TextColor(int colour);
 void TextBackground(int colour);  // 0-7
@@ -75,6 +83,9 @@ int ReadKey();
 // Whether a key is waiting; a poll that finds none sleeps a little (or, on
 // the headless backend, advances the virtual clock a little).
 bool KeyPressed();
+// Key codes as ReadKey gives them.
+constexpr int kKeyExtended = 0, kKeyBell = 7, kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13,
+              kKeyEsc = 27;
 // Scan codes after a 0.
 constexpr int kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
               kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
