@@ -1,6 +1,7 @@
 #include "palloke/map/map_cursor.h"
 
 #include "common/number_rules.h"
+#include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -97,4 +98,13 @@ void RunMapCursor() {
   WriteMapText(6, 19, "                ");
   ClearPromptRow2();
   WritePromptBuffered("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---");
+}
+
+void PickTargetOnMap(const char* line1, const char* line3) {
+  ClearPromptRows231();
+  WritePromptAt(1, State.PromptRow1, line1);
+  WritePromptAt(3, State.PromptRow2, "Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)");
+  WritePromptAt(3, State.PromptRow3, line3);
+  RunMapCursor();
+  SetTargetPosition(State.CursorLat, State.CursorLon);
 }

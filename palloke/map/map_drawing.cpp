@@ -60,7 +60,7 @@ void ReadMapFile() {
 void OpenMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   if (!InitGraph(driver, mode, "")) GraphicsUnavailableExit();
-  if (State.MapLayout == 2) {
+  if (State.MapLayout == MapLayoutKind::kCga) {
     SetColor(1);
     SetBkColor(State.MapColour);
     State.MapInk = 1;
@@ -75,7 +75,7 @@ void OpenMapScreen() {
 void DrawMapFigure() {
   for (int i = 0; i < State.MapSegmentCount; ++i) {
     const auto& run = State.MapSegments[i];
-    if (State.MapLayout == 1) {
+    if (State.MapLayout == MapLayoutKind::kTall) {
       Line(run.XStart, 2 * run.Row, run.XEnd, 2 * run.Row);
       Line(run.XStart, 2 * run.Row + 1, run.XEnd, 2 * run.Row + 1);
     } else {
@@ -128,16 +128,16 @@ void LoadAndDrawMap() {
   OpenMapScreen();
   DrawMapFigure();
   const int s = State.MapRowScale;
-  if (State.MapLayout == 3) {
+  if (State.MapLayout == MapLayoutKind::kShort) {
     DrawFrame(43, 196, 210);
     DrawAxes(120, 43, 196);
   } else {
-    if (State.MapLayout == 1) SetColor(kFrameColour);
+    if (State.MapLayout == MapLayoutKind::kTall) SetColor(kFrameColour);
     DrawFrame(24 * s, 176 * s, 180 * s);
     DrawAxes(100 * s, 24 * s, 176 * s);
   }
-  if (State.MapLayout == 1 && State.StartOption.Equals("R")) DrawGrid();
-  if (State.MapLayout == 1) SetColor(State.MapColour);
+  if (State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals("R")) DrawGrid();
+  if (State.MapLayout == MapLayoutKind::kTall) SetColor(State.MapColour);
   GotoXY(53, 23);
   WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());
 }

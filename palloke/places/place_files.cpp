@@ -55,8 +55,9 @@ void PlaceFileMissingExit(const char* fileName) {
 void LoadPlaceFile() {
   std::FILE* file = OpenDataFile(State.DataFileName.c_str());
   if (!file) PlaceFileMissingExit(State.DataFileName.c_str());
-  const bool short_list = State.DataFileLetter.Equals("X") || State.DataFileLetter.Equals("U");
-  State.PlaceLastIndex = short_list ? 250 : 855;
+  const bool short_list = State.DataFileLetter == PlaceFileKind::kPlaceNames ||
+                          State.DataFileLetter == PlaceFileKind::kCallGroups;
+  State.PlaceLastIndex = short_list ? kShortPlaceFileLastIndex : kPlaceRecordCount - 1;
   for (int i = 0; i <= State.PlaceLastIndex; ++i) {
     PlaceRecord record;
     ReadPlaceRecord(file, i, record);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "palloke/geodesy/angles.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -51,4 +52,18 @@ bool AskNewSearchAfterMiss(const char* gap) {
   });
   ClearPromptRow3();
   return again;
+}
+
+void TakeChosenRecord(int index, const char* name, int length) {
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+  State.ChosenRecordIndex = static_cast<int16_t>(index);
+  State.TargetRecordIndex = static_cast<int16_t>(index);
+  State.TargetName.Assign(name, static_cast<size_t>(length));
+}
+
+void TakeFoundPlaceAsTarget(double latDeg, double lonDeg) {
+  if (State.MapSegmentCount == 0) ClrScr();
+  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
 }

@@ -30,7 +30,7 @@ void StationByLocator(double& latDeg, double& lonDeg) {
   latDeg = State.LocatorLat;
   lonDeg = State.LocatorLon;
   State.StationName.Clear();
-  State.StationSource = 9;
+  State.StationSource = kStationFromLocator;
   ClrScr();
   GotoXY(1, 10);
   TextColor(14);
@@ -109,7 +109,7 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
     WritePosition(latDeg, lonDeg);
   } else {
     std::fclose(file);
-    State.StationSource = 10;
+    State.StationSource = kStationFromCoordinates;
     EnterCoordinates(StationCoordinates);
     latDeg = State.StationLat;
     lonDeg = State.StationLon;

@@ -65,7 +65,7 @@ void SweepRotator() {
   for (int16_t value = 0; value <= 255; ++value) {
     SendRotatorValue(State.RotatorChannel, value);
     if (RotatorOnTarget()) {
-      State.RotatorMode.Assign("auto");
+      State.RotatorMode = RotatorModeKind::kAutomatic;
       State.RotatorCheckPending = false;
       return;
     }

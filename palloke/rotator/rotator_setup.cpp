@@ -67,7 +67,7 @@ void ShowPortMessage() {
 bool CheckCard() {
   State.RotatorEnabled = true;
   State.RotatorCheckPending = true;
-  State.RotatorMode.Clear();
+  State.RotatorMode = RotatorModeKind::kUnconfirmed;
   GotoXY(8, 15);
   ClrEol();
   TextColor(11);
@@ -84,7 +84,7 @@ bool CheckCard() {
   ShowPortMessage();
   GotoXY(20, 17);
   ClrEol();
-  if (State.RotatorMode.Equals("auto")) {
+  if (State.RotatorMode == RotatorModeKind::kAutomatic) {
     ConWriteLn(Cp437(" Automaattinen suunnan ohjaus on käytössä"));
     WaitForAnyKeyAt79Row24();
     return true;

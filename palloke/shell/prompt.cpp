@@ -60,6 +60,14 @@ char ReadLetter(const char* letters, const std::function<void()>& ask) {
   }
 }
 
+char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn) {
+  return ReadLetter(letters, [&] {
+    GotoXY(column, row);
+    WritePromptBuffered(text);
+    GotoXY(keyColumn, row);
+  });
+}
+
 bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }
 
 void MissingFileExit() {

@@ -24,6 +24,9 @@ void ClearPromptRows231();
 // before every read to write the question again. A function or cursor key
 // is not a letter: its scan code is dropped with it.
 char ReadLetter(const char* letters, const std::function<void()>& ask);
+// A letter question written as prompt text at (column, row); the key is
+// read with the cursor at `keyColumn` of that row.
+char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn);
 // The k/e question at a fixed place: `ask` rewrites it; true for K.
 bool AskYesNo(const std::function<void()>& ask);
 // Waits for any key; a function or cursor key counts as one key.

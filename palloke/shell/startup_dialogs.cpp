@@ -16,8 +16,8 @@ namespace {
 constexpr int kLowestUtcOffsetHours = -12;
 constexpr int kHighestUtcOffsetHours = 14;
 
-void SetMapScale(int layout, int rowScale, int rowOffset) {
-  State.MapLayout = static_cast<int16_t>(layout);
+void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
+  State.MapLayout = layout;
   State.MapRowScale = static_cast<int16_t>(rowScale);
   State.MapRowOffset = static_cast<int16_t>(rowOffset);
 }
@@ -36,12 +36,12 @@ void SetMapScale(int layout, int rowScale, int rowOffset) {
 }  // namespace
 
 bool ChooseMapLayout(int driver) {
-  State.MapLayout = 0;
-  if (driver == kDriverVga) SetMapScale(1, 2, 0);
-  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(3, 1, 20);
-  else if (driver == kDriverEga) SetMapScale(1, 2, 0);
-  else if (driver == kDriverCga) SetMapScale(2, 1, 0);
-  if (State.MapLayout == 0) return false;
+  State.MapLayout = MapLayoutKind::kNone;
+  if (driver == kDriverVga) SetMapScale(MapLayoutKind::kTall, 2, 0);
+  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(MapLayoutKind::kShort, 1, 20);
+  else if (driver == kDriverEga) SetMapScale(MapLayoutKind::kTall, 2, 0);
+  else if (driver == kDriverCga) SetMapScale(MapLayoutKind::kCga, 1, 0);
+  if (State.MapLayout == MapLayoutKind::kNone) return false;
   State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
   State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
   return true;
@@ -49,7 +49,7 @@ bool ChooseMapLayout(int driver) {
 
 void DetectAdapter() {
   ClrScr();
-  State.MapLayout = 0;
+  State.MapLayout = MapLayoutKind::kNone;
   GotoXY(1, 8);
   TextColor(14);
   int driver = 0, mode = 0;
@@ -61,7 +61,7 @@ void DetectAdapter() {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
-    ConWriteLn(Cp437(State.MapLayout == 3 ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
+    ConWriteLn(Cp437(State.MapLayout == MapLayoutKind::kShort ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
   } else {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }

@@ -7,7 +7,7 @@
 #include "common/cp437.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
-#include "palloke/geodesy/great_circle_path.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -44,7 +44,7 @@ void ExpectRestored(const std::vector<uint8_t>& before, const std::string& what)
   for (size_t i = 0; i < before.size(); ++i) {
     if (InReadout(static_cast<int>(i % (GetMaxX() + 1)), static_cast<int>(i / (GetMaxX() + 1)))) continue;
     const bool same = before[i] == after[i];
-    const bool frameToPaper = State.MapLayout == 1 && before[i] == 12 && after[i] == 0;
+    const bool frameToPaper = State.MapLayout == MapLayoutKind::kTall && before[i] == 12 && after[i] == 0;
     if (!same && !frameToPaper) ++wrong;
   }
   EXPECT_EQ(0, wrong) << what;

@@ -60,7 +60,7 @@ uint64_t FramebufferChecksum() {
 void OpenBlankMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   InitGraph(driver, mode, "");
-  State.MapInk = State.MapLayout == 2 ? 1 : State.MapColour;
+  State.MapInk = State.MapLayout == MapLayoutKind::kCga ? 1 : State.MapColour;
   State.MapPaper = 0;
 }
 

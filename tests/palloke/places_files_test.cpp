@@ -15,7 +15,7 @@
 namespace {
 
 void ChooseFile(const char* letter) {
-  State.DataFileLetter.Assign(letter);
+  State.DataFileLetter = static_cast<PlaceFileKind>(letter[0]);
   State.DataFileName.Assign((std::string("QRA") + letter + ".DTA").c_str());
 }
 

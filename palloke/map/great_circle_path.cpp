@@ -1,4 +1,4 @@
-#include "palloke/geodesy/great_circle_path.h"
+#include "palloke/map/great_circle_path.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ void RecordAndDrawDot(int16_t x, int16_t y) {
   const int n = State.PathPointCount++;
   State.PathX[n] = x;
   State.PathY[n] = y;
-  if (State.MapLayout == 2) {
+  if (State.MapLayout == MapLayoutKind::kCga) {
     FlipToPaper(x, y);
     return;
   }
