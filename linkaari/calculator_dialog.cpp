@@ -14,8 +14,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kTextColour = 14;
-constexpr int kKeptValueColour = 11;
+constexpr int kTextColour = kYellow;
+constexpr int kKeptValueColour = kLightCyan;
 
 const char* const kStartLines[] = {
     "    Valitse kartalta ne leveysasteviivat, joille haluat ohjelman laskevan",

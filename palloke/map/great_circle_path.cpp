@@ -56,7 +56,7 @@ void DrawGeneralPath() {
 void DrawMeridianPath() {
   const double end = std::fabs(State.TargetLat - State.StationLat) / 2;
   const double towards = State.TargetLatRad > State.StationLatRad ? 1 : -1;
-  const int16_t x = static_cast<int16_t>(RoundToLong(1.6 * State.StationLon + State.MeridianX));
+  const int16_t x = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.StationLon + State.MeridianX));
   double t = 0;
   do {
     const int n = State.PathPointCount + 1;

@@ -3,6 +3,7 @@
 #include "common/number_rules.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
@@ -29,7 +30,7 @@ void SnapToSubsquareCentre() {
 }
 
 void PlaceCursorPixel() {
-  State.CursorX = static_cast<int16_t>(RoundToLong(1.6 * State.CursorLon + 320));
+  State.CursorX = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.CursorLon + kMeridianColumn));
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - State.MapRowScale * State.CursorLat));
   State.CursorMarkLat = State.CursorLat;
 }
@@ -52,7 +53,7 @@ void ApplyCursorKey(int code) {
 void ReadKeyEvent() {
   State.KeyFirst = static_cast<uint8_t>(ReadKey());
   State.KeySecond = static_cast<uint8_t>(ReadKey());
-  if (State.KeyFirst != 0) {
+  if (State.KeyFirst != kKeyExtended) {
     State.KeySecond = State.KeyFirst;
     State.KeyFirst = 0;
   }

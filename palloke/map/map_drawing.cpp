@@ -13,25 +13,25 @@
 
 namespace {
 
-constexpr int kFrameColour = 12;     // frame and grid numbers of the tall map
-constexpr int kBlueBackground = 1;
+constexpr int kFrameColour = kLightRed;  // frame and grid numbers of the tall map
+constexpr int kBlueBackground = kBlue;
 
 [[noreturn]] void MapFileMissingExit() {
   ClrScr();
-  TextColor(12);
+  TextColor(kLightRed);
   GotoXY(10, 12);
   ConWrite(Cp437("\x07Karttatiedosto KARPISTE.DTA puuttuu"));
   GotoXY(1, 24);
-  TextColor(14);
+  TextColor(kYellow);
   ExitProgram(0);
 }
 
 [[noreturn]] void GraphicsUnavailableExit() {
   ClrScr();
-  TextColor(12);
+  TextColor(kLightRed);
   GotoXY(10, 12);
   ConWrite(Cp437("\x07Grafiikkanäyttöä ei voitu avata, joten karttaa ei voi näyttää."));
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(10, 14);
   ConWrite(Cp437("Käynnistä ohjelma ikkunaan (graafinen työpöytä)."));
   GotoXY(1, 24);
@@ -61,15 +61,15 @@ void OpenMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   if (!InitGraph(driver, mode, "")) GraphicsUnavailableExit();
   if (State.MapLayout == MapLayoutKind::kCga) {
-    SetColor(1);
+    SetColor(kBlue);
     SetBkColor(State.MapColour);
-    State.MapInk = 1;
+    State.MapInk = kBlue;
   } else {
     SetColor(State.MapColour);
     SetBkColor(kBlueBackground);
     State.MapInk = State.MapColour;
   }
-  State.MapPaper = 0;
+  State.MapPaper = kBlack;
 }
 
 void DrawMapFigure() {
@@ -99,7 +99,7 @@ void DrawFrame(int top, int innerBottom, int outerBottom) {
 
 void DrawAxes(int equatorRow, int top, int bottom) {
   for (int x = 30; x <= 610; ++x) FlipToInk(x, equatorRow);
-  for (int y = top; y <= bottom; ++y) FlipToInk(320, y);
+  for (int y = top; y <= bottom; ++y) FlipToInk(kMeridianColumn, y);
 }
 
 // Parallels every 10 degrees and meridians every 20 degrees, dotted every
@@ -114,7 +114,7 @@ void DrawGrid() {
   }
   for (int i = 1; i <= 17; ++i) {
     const int x = 32 * i + 32;
-    if (x == 320) continue;
+    if (x == kMeridianColumn) continue;
     for (int y = 25 * s; y <= 170 * s; ++y)
       if (y % 4 == 0) FlipToInk(x, y);
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kStationCrossColour = 12;  // tall map: the cross is painted, not flipped
+constexpr int kStationCrossColour = kLightRed;  // tall map: the cross is painted, not flipped
 
 // A station cross dot is a fixed colour on the tall map, a flip elsewhere.
 void PaintCrossPixel(int x, int y) {

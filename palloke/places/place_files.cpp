@@ -44,10 +44,10 @@ void ReadCountryRecord(std::FILE* file, int index, CountryRecord& record) {
 void PlaceFileMissingExit(const char* fileName) {
   ClrScr();
   GotoXY(10, 12);
-  TextColor(12);
+  TextColor(kLightRed);
   WritePrompt("\x07");
   WritePrompt(std::string("Tiedosto ") + fileName + " puuttuu");
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(1, 24);
   ExitProgram(0);
 }

@@ -17,7 +17,7 @@ void ReadSearchText(bool allUpper) {
   bool first = true;
   for (;;) {
     int key = ReadKey();
-    if (key == 0) {  // a function or cursor key: its scan code is not text
+    if (key == kKeyExtended) {  // a function or cursor key: its scan code is not text
       ReadKey();
       continue;
     }
@@ -25,13 +25,13 @@ void ReadSearchText(bool allUpper) {
     first = false;
     WritePrompt(std::string(1, c));
     State.SearchText.Append(c);
-    if (key == 13) break;
+    if (key == kKeyEnter) break;
   }
   char kept[16];
   int length = 0;
   for (int i = 0; i < State.SearchText.Length; ++i) {
     const char c = State.SearchText.Chars[i];
-    if (c != ' ' && c != 13) kept[length++] = c;
+    if (c != ' ' && c != kKeyEnter) kept[length++] = c;
   }
   State.SearchText.Assign(kept, static_cast<size_t>(length));
 }

@@ -33,12 +33,12 @@ void StationByLocator(double& latDeg, double& lonDeg) {
   State.StationSource = kStationFromLocator;
   ClrScr();
   GotoXY(1, 10);
-  TextColor(14);
+  TextColor(kYellow);
   ConWrite("Asemapaikan locator: ");
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWriteLn(State.LocatorText.c_str());
   ConWriteLn();
-  TextColor(14);
+  TextColor(kYellow);
   WritePosition(latDeg, lonDeg);
   WaitForAnyKey();
   ClrScr();
@@ -54,10 +54,10 @@ void ListStations(std::FILE* file, bool listed[kStationSlots]) {
     if (!listed[k]) continue;
     ConWriteInt(k + 1);
     ConWrite(" ");
-    TextColor(11);
+    TextColor(kLightCyan);
     ConWrite(std::string(record.Name.c_str(), record.Name.Length));
     ConWrite("   ");
-    TextColor(14);
+    TextColor(kYellow);
   }
 }
 
@@ -100,12 +100,12 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
     lonDeg = record.Lon;
     ClrScr();
     GotoXY(1, 10);
-    TextColor(14);
+    TextColor(kYellow);
     ConWrite("Asemapaikka: ");
-    TextColor(11);
+    TextColor(kLightCyan);
     ConWriteLn(State.StationName.c_str());
     ConWriteLn();
-    TextColor(14);
+    TextColor(kYellow);
     WritePosition(latDeg, lonDeg);
   } else {
     std::fclose(file);
@@ -119,11 +119,11 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
   State.LocatorLon = lonDeg;
   PositionToLocator();
   ConWriteLn();
-  TextColor(14);
+  TextColor(kYellow);
   ConWrite("locator: ");
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWrite(State.LocatorText.c_str());
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(79, 24);
   WaitForAnyKey();
   ClrScr();

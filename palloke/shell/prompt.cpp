@@ -40,12 +40,12 @@ void ClearPromptRows231() {
 }
 
 void WaitForAnyKey() {
-  if (ReadKey() == 0) ReadKey();
+  if (ReadKey() == kKeyExtended) ReadKey();
 }
 
 int ReadUpperKey() {
   const int key = ReadKey();
-  if (key == 0) {
+  if (key == kKeyExtended) {
     ReadKey();
     return 0;
   }
@@ -73,15 +73,15 @@ bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) =
 void MissingFileExit() {
   ClrScr();
   GotoXY(10, 12);
-  TextColor(12);
+  TextColor(kLightRed);
   ConWrite("\x07" "Tiedosto ");
   ConWrite(State.MissingFileName.c_str());
   ConWriteLn(" puuttuu tai on virheellinen");
-  TextColor(14);
+  TextColor(kYellow);
   ConWriteLn();
   ConWrite("         K\x84yt\x84 ohjelmaa ");
   ConWrite(State.MissingFileAdvice.c_str());
   GotoXY(1, 24);
-  TextColor(14);
+  TextColor(kYellow);
   ExitProgram(0);
 }

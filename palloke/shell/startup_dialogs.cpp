@@ -51,7 +51,7 @@ void DetectAdapter() {
   ClrScr();
   State.MapLayout = MapLayoutKind::kNone;
   GotoXY(1, 8);
-  TextColor(14);
+  TextColor(kYellow);
   int driver = 0, mode = 0;
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
@@ -65,19 +65,19 @@ void DetectAdapter() {
   } else {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }
-  TextColor(13);
+  TextColor(kLightMagenta);
   ConWrite(std::string(75, ' ') + Cp437("VÄLI"));
   WaitForAnyKeyAt79();
 }
 
 void ChooseMapColour() {
   ClrScr();
-  TextColor(10);
+  TextColor(kLightGreen);
   GotoXY(1, 2);
   ConWriteLn(Cp437("KARTAN VÄRI"));
-  TextColor(14);
+  TextColor(kYellow);
   ConWriteLn();
-  State.MapColour = 10;
+  State.MapColour = kLightGreen;
   ConWriteLn(Cp437("Monitorissa esitetyn kartan värin määrää komennossa \"HiResColor(C)\""));
   ConWriteLn(Cp437("olevan muuttujan C arvo."));
   ConWriteLn();
@@ -105,7 +105,7 @@ void ChooseMapColour() {
     State.MapColour = static_cast<int16_t>(ReadInteger());
   }
   ClrScr();
-  TextColor(14);
+  TextColor(kYellow);
 }
 
 void EnterClockOffset() {
