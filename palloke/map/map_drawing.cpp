@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "palloke/map/map_record.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
@@ -15,28 +15,6 @@ namespace {
 
 constexpr int kFrameColour = kLightRed;  // frame and grid numbers of the tall map
 constexpr int kBlueBackground = kBlue;
-
-[[noreturn]] void MapFileMissingExit() {
-  ClrScr();
-  TextColor(kLightRed);
-  GotoXY(10, 12);
-  ConWrite(Cp437("\x07Karttatiedosto KARPISTE.DTA puuttuu"));
-  GotoXY(1, 24);
-  TextColor(kYellow);
-  ExitProgram(0);
-}
-
-[[noreturn]] void GraphicsUnavailableExit() {
-  ClrScr();
-  TextColor(kLightRed);
-  GotoXY(10, 12);
-  ConWrite(Cp437("\x07Grafiikkanäyttöä ei voitu avata, joten karttaa ei voi näyttää."));
-  TextColor(kYellow);
-  GotoXY(10, 14);
-  ConWrite(Cp437("Käynnistä ohjelma ikkunaan (graafinen työpöytä)."));
-  GotoXY(1, 24);
-  ExitProgram(0);
-}
 
 // Reads the runs up to the end record. A file cut short, a read error or a
 // file with more runs than the map holds ends the map at what was read.

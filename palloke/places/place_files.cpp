@@ -4,7 +4,7 @@
 #include <string>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/shell/fatal_exit.h"
 #include "platform/pc.h"
 
 std::FILE* OpenDataFile(const char* fileName) {
@@ -39,17 +39,6 @@ void ReadCountryRecord(std::FILE* file, int index, CountryRecord& record) {
   uint8_t bytes[kCountryRecordSize];
   ReadRecordBytes(file, index, kCountryRecordSize, bytes);
   DecodeCountryRecord(bytes, record);
-}
-
-void PlaceFileMissingExit(const char* fileName) {
-  ClrScr();
-  GotoXY(10, 12);
-  TextColor(kLightRed);
-  WritePrompt("\x07");
-  WritePrompt(std::string("Tiedosto ") + fileName + " puuttuu");
-  TextColor(kYellow);
-  GotoXY(1, 24);
-  ExitProgram(0);
 }
 
 void LoadPlaceFile() {

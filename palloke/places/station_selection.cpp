@@ -8,6 +8,7 @@
 #include "palloke/geodesy/locator.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 

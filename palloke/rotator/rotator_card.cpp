@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/shell/fatal_exit.h"
 #include "platform/pc.h"
 #include "platform/rotator_card_lines.h"
 

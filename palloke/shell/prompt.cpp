@@ -69,19 +69,3 @@ char AskLetterAt(const char* letters, int column, int row, const std::string& te
 }
 
 bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }
-
-void MissingFileExit() {
-  ClrScr();
-  GotoXY(10, 12);
-  TextColor(kLightRed);
-  ConWrite("\x07" "Tiedosto ");
-  ConWrite(State.MissingFileName.c_str());
-  ConWriteLn(" puuttuu tai on virheellinen");
-  TextColor(kYellow);
-  ConWriteLn();
-  ConWrite("         K\x84yt\x84 ohjelmaa ");
-  ConWrite(State.MissingFileAdvice.c_str());
-  GotoXY(1, 24);
-  TextColor(kYellow);
-  ExitProgram(0);
-}

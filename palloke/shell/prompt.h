@@ -1,6 +1,5 @@
 // The prompt services that every dialog of PALLOKE uses: prompt text over
-// the text or graphics screen, the three prompt rows, the k/e questions and
-// the missing-file exit.
+// the text or graphics screen, the three prompt rows and the k/e questions.
 #pragma once
 #include <functional>
 #include <string>
@@ -33,7 +32,3 @@ bool AskYesNo(const std::function<void()>& ask);
 void WaitForAnyKey();
 // One key, upper-cased; a function or cursor key gives 0 (its scan code read).
 int ReadUpperKey();
-
-// Shows that MissingFileName is missing or unreadable, with the advice, and
-// ends the program with exit code 0.
-[[noreturn]] void MissingFileExit();

@@ -1,3 +1,4 @@
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/startup_dialogs.h"
 
 #include <string>
@@ -20,17 +21,6 @@ void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
   State.MapLayout = layout;
   State.MapRowScale = static_cast<int16_t>(rowScale);
   State.MapRowOffset = static_cast<int16_t>(rowOffset);
-}
-
-[[noreturn]] void UnusableAdapterExit() {
-  ConWriteLn(Cp437("Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa."));
-  ConWriteLn();
-  ConWriteLn(Cp437("    Tämä ohjelma ei valitettavasti toimi  nyt käyttämälläsi mikrolla."));
-  ConWriteLn();
-  ConWriteLn(Cp437("    Ohjelma RATAMIKO todennäköisesti toimii. Käytä sen lisänä apuoh-"));
-  ConWriteLn(Cp437("    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES"));
-  GotoXY(79, 24);
-  ExitProgram(0);
 }
 
 }  // namespace
