@@ -1,5 +1,6 @@
 #include "palloke/map/great_circle_path.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "common/number_rules.h"
@@ -15,6 +16,7 @@ constexpr double kStepDeg = 2.5;
 // Records the dot at (x, y) and draws it: a 2 x 2 block, or one pixel on the
 // two-colour map.
 void RecordAndDrawDot(int16_t x, int16_t y) {
+  assert(State.PathPointCount < kPathPointLimit);  // the loops stop at the limit
   const int n = State.PathPointCount++;
   State.PathX[n] = x;
   State.PathY[n] = y;

@@ -1,5 +1,6 @@
 #include "palloke/map/map_markers.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -118,6 +119,7 @@ void ToggleTargetMark() {
 }
 
 void EraseMapPath() {
+  assert(State.PathPointCount >= 0 && State.PathPointCount <= kPathPointLimit);
   if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) {
     for (int i = 0; i < State.PathPointCount; ++i) {
       const int x = State.PathX[i], y = State.PathY[i];

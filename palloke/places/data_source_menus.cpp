@@ -1,5 +1,6 @@
 #include "palloke/places/data_source_menus.h"
 
+#include <cassert>
 #include <string>
 
 #include "palloke/places/country_search.h"
@@ -23,6 +24,7 @@ void LoadPlaceFileIfNew(const char* waitText, const char* chosenText) {
 }
 
 void ChooseDataFile(PlaceFileKind file) {
+  assert(file != PlaceFileKind::kNone);
   State.DataFileLetter = file;
   State.DataFileName.Assign((std::string("QRA") + static_cast<char>(file) + ".DTA").c_str());
 }

@@ -41,6 +41,8 @@ void ReadCountryRecord(std::FILE* file, int index, CountryRecord& record) {
   DecodeCountryRecord(bytes, record);
 }
 
+static_assert(kShortPlaceFileLastIndex < kPlaceRecordCount, "the short files fit the place table");
+
 void LoadPlaceFile() {
   std::FILE* file = OpenDataFile(State.DataFileName.c_str());
   if (!file) PlaceFileMissingExit(State.DataFileName.c_str());

@@ -1,5 +1,6 @@
 #include "palloke/places/search_text.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 
@@ -27,7 +28,7 @@ void ReadSearchText(bool allUpper) {
     State.SearchText.Append(c);
     if (key == kKeyEnter) break;
   }
-  char kept[16];
+  char kept[decltype(State.SearchText)::Capacity];
   int length = 0;
   for (int i = 0; i < State.SearchText.Length; ++i) {
     const char c = State.SearchText.Chars[i];
@@ -55,6 +56,7 @@ bool AskNewSearchAfterMiss(const char* gap) {
 }
 
 void TakeChosenRecord(int index, const char* name, int length) {
+  assert(index >= 0 && index < kPlaceRecordCount);  // the choice is checked against the records scanned
   ClearPromptRow2();
   ClearPromptRow3();
   ClearPromptRow1();

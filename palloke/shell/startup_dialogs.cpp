@@ -1,6 +1,7 @@
 #include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/startup_dialogs.h"
 
+#include <cassert>
 #include <string>
 
 #include "common/cp437.h"
@@ -18,6 +19,7 @@ constexpr int kLowestUtcOffsetHours = -12;
 constexpr int kHighestUtcOffsetHours = 14;
 
 void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
+  assert(layout != MapLayoutKind::kNone && rowScale > 0);
   State.MapLayout = layout;
   State.MapRowScale = static_cast<int16_t>(rowScale);
   State.MapRowOffset = static_cast<int16_t>(rowOffset);

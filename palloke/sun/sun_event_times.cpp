@@ -1,5 +1,6 @@
 #include "palloke/sun/sun_event_times.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "palloke/program_state.h"
@@ -12,6 +13,7 @@ constexpr double kPi = 3.14159265359;
 constexpr int kNoonSearchPassLimit = 100;
 
 void RecordEvent(SunEventTimes& times, int index) {
+  assert(index >= 0 && index < 3);  // sunrise, noon, sunset
   times.Hhmm[index] = State.TimeHhmm;
   times.Day[index] = State.CalcDay;
   times.Month[index] = State.CalcMonth;
