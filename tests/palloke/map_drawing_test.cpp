@@ -5,8 +5,8 @@
 #include "palloke/map/map_drawing.h"
 #include "common/formats/map_record.h"
 #include "palloke/program_state.h"
-#include "platform/png_writer.h"
-#include "platform/screen_render.h"
+#include "platform/backends/png_writer.h"
+#include "platform/backends/screen_render.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "palloke/program_state.h"
 #include "common/formats/rotator_calibration.h"
 #include "palloke/rotator/rotator_card.h"
+#include "platform/devices/port_devices.h"
 #include "platform/parallel_port.h"
 #include "platform/pc.h"
 #include "tests/palloke/places_test_files.h"
@@ -24,7 +25,7 @@ void FreshRotatorState() {
 std::vector<int> ControlWrites() {
   std::vector<int> control;
   for (const auto& w : RecordedWrites())
-    if (w.Offset == 2) control.push_back(w.Value);
+    if (w.Offset == kPortControl) control.push_back(w.Value);
   return control;
 }
 

@@ -36,10 +36,10 @@
 
 #include "common/cp437.h"
 #include "common/formats/rotator_calibration.h"
-#include "platform/parallel_port_backends.h"
+#include "platform/devices/port_devices.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
-#include "platform/rotctld_reply.h"
+#include "platform/devices/rotctld_reply.h"
 
 namespace {
 
@@ -81,14 +81,14 @@ class RotctldBridge : public ParallelPortDevice {
   ~RotctldBridge() override { Drop(""); }
 
   uint8_t ReadRegister(int offset) override {
-    if (offset == 0) return data_;
-    if (offset == 2) return control_;
+    if (offset == kPortData) return data_;
+    if (offset == kPortControl) return control_;
     return ReadStatus();
   }
 
   void WriteRegister(int offset, uint8_t value) override {
-    if (offset == 0) data_ = value;
-    if (offset != 2) return;
+    if (offset == kPortData) data_ = value;
+    if (offset != kPortControl) return;
     const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
     // A write that leaves the strobe low begins a new transfer (the channel
     // select): the program has stopped waiting for a value not yet sent, so
