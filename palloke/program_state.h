@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "common/short_string.h"
-#include "palloke/map/map_record.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/map_record.h"
+#include "common/formats/rotator_calibration.h"
 
 // How the map fits the adapter's screen, chosen at start-up.
 enum class MapLayoutKind : int16_t {

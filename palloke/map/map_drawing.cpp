@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/number_rules.h"
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
