@@ -38,7 +38,6 @@ enum PcColor : int {
 constexpr int kBlinkColour = 16;
 // Console text colour: 0-15; 16 and above blink (colour - 16 with blink on).
 void TextColor(int colour);
-void TextBackground(int colour);  // 0-7
 int CurrentTextAttribute();
 
 // Console write, in the current text colour; scrolls at the bottom.
@@ -62,7 +61,6 @@ void DosWriteChar(char c);
 // are ignored; a line with no number reads as 0. A number too large for the
 // result is refused with the bell and typed again.
 int ReadInteger();                // 16-bit signed field: -32768..32767; decimals cut
-long ReadLongInteger();           // 32-bit signed field
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
 std::string ReadLine(int maxLength = 127);
@@ -90,6 +88,8 @@ constexpr int kKeyExtended = 0, kKeyBell = 7, kKeyBackspace = 8, kKeyTab = 9, kK
 constexpr int kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
               kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
               kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
+constexpr int kScanShiftTab = 15, kScanHome = 71, kScanPageUp = 73, kScanEnd = 79, kScanPageDown = 81,
+              kScanInsert = 82, kScanDelete = 83;
 
 // ------------------------------------------------------------ time and bell
 
