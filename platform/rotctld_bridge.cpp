@@ -110,7 +110,7 @@ class RotctldBridge : public ParallelPortDevice {
   bool LoadCalibration() {
     uint8_t bytes[kCalibrationRecordSize];
     size_t got = 0;
-    if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
+    if (std::FILE* file = OpenDataFile("ANTACTRL.DTA")) {
       got = std::fread(bytes, 1, sizeof bytes, file);
       std::fclose(file);
     }

@@ -31,7 +31,7 @@ void LoadRotatorCalibration() {
   ClrScr();
   uint8_t record[kCalibrationRecordSize];
   size_t got = 0;
-  if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
+  if (std::FILE* file = OpenDataFile("ANTACTRL.DTA")) {
     got = std::fread(record, 1, sizeof record, file);
     std::fclose(file);
   }
