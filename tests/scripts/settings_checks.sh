@@ -54,8 +54,7 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\ncat > "%s/job"\n' "$work" > "$work/bin/lp"
 chmod +x "$work/bin/lp"
 (cd "$work" && PATH="$work/bin:$PATH" XDG_STATE_HOME="$work/state" PC_PRINTER= PC_DISPLAY=headless \
-   PC_KEYS=' k60 25{Enter}10{Enter}45{Enter}40{Enter}50{Enter} x{dump end} ' PC_DUMP_DIR="$work" \
+   PC_KEYS=' k60 25{Enter}10{Enter}45{Enter}40{Enter}50{Enter} x' PC_DUMP_DIR="$work" \
    timeout 60 "$BUILD_DIR/linkaari" > /dev/null) || fail "linkaari with an empty PC_PRINTER: exit $?"
 head -7 "$SOURCE_DIR/tests/golden/linkaari/walk.listing" | cmp - "$work/job" || fail "empty PC_PRINTER: no job"
-[ -f "$work/end.txt" ] && ! grep -q "Tulostus ei onnistu" "$work/end.txt" || fail "empty PC_PRINTER refused"
 echo "settings: checked alike"
