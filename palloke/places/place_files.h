@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "palloke/places/place_records.h"
+#include "common/formats/place_records.h"
 #include "platform/pc.h"  // OpenDataFile
 
 // Reads record `index` of `recordSize` bytes. A record that the file does
