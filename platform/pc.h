@@ -5,6 +5,7 @@
 // delivers the keys. All texts are CP437 bytes.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // ---------------------------------------------------------------- start/end
@@ -168,3 +169,11 @@ std::string PrinterUnsavedText();
 // Path of a data file: in the folder named by PALLOKE_DATA when set, else
 // in the current folder.
 std::string DataFilePath(const char* fileName);
+// Opens a data file (see DataFilePath) for reading; nullptr when it is
+// missing, cannot be read or is not a regular file (never waits on a FIFO).
+// The reason for a file that is there but unreadable is kept for
+// TakeDataFileComplaints.
+std::FILE* OpenDataFile(const char* fileName);
+// Lines ("PROGRAM: PATH: REASON") for files that were there but could not
+// be read; ExitProgram writes them to standard error once the screen is closed.
+std::string TakeDataFileComplaints();

@@ -20,7 +20,7 @@ void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.Rotator
 
 void LoadRotatorCalibration() {
   ClrScr();
-  if (!ReadCalibrationFile(DataFilePath("ANTACTRL.DTA"), State.RotatorCalibration)) {
+  if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), State.RotatorCalibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
     State.MissingFileAdvice.Assign("ROTKAL.COM ja lue ROTOHJE.DOC");
     MissingFileExit();

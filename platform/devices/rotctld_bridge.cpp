@@ -99,7 +99,7 @@ class RotctldBridge : public ParallelPortDevice {
 
  private:
   bool LoadCalibration() {
-    if (!ReadCalibrationFile(DataFilePath("ANTACTRL.DTA"), calibration_)) {
+    if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
       message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
       return false;
     }
