@@ -183,10 +183,10 @@ struct ProgramState {
 
   // --------------------------------------------------------------- places
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
-  ShortString<13> PlaceNames[kPlaceRecordCount];  // first 13 characters of each record's name; empty for an empty record
+  ShortString<13> PlaceNames[kPlaceRecordCount];  // first 13 characters of each name; empty for an empty record
   double PlaceLats[kPlaceRecordCount];  // record latitudes, degrees north; kept only for used records
   double PlaceLons[kPlaceRecordCount];  // record longitudes, degrees east; kept only for used records
-  int16_t PlaceLastIndex;           // highest record index read: 855 for QRAC, kShortPlaceFileLastIndex for QRAX and QRAU
+  int16_t PlaceLastIndex;           // highest record index read: 855 for QRAC, 250 for QRAX and QRAU
   // Station selection.
   ShortString<18> StationName;      // name of the chosen QTH.DTA record; empty for locator or coordinates
   int16_t StationSource;            // 0..5 QTH.DTA record, kStationFromLocator, kStationFromCoordinates

@@ -7,10 +7,10 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
+#include "palloke/typed_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kStepDeg = 2.5;
 
 // Records the dot at (x, y) and draws it: a 2 x 2 block, or one pixel on the
@@ -46,8 +46,8 @@ void DrawGeneralPath() {
     const double dLon =
         ArcCosClamped((std::cos(t) - State.StationSinLat * sinLat) / (State.StationCosLat * cosLat));
     double lon = State.BearingDeg > 180 ? State.StationLonRad - dLon : State.StationLonRad + dLon;
-    if (lon > kPi) lon -= State.TwoPi;
-    if (lon < -kPi) lon += State.TwoPi;
+    if (lon > kPiAsTyped) lon -= State.TwoPi;
+    if (lon < -kPiAsTyped) lon += State.TwoPi;
     int16_t x, y;
     MapPixelOf(lat, lon, x, y);
     RecordAndDrawDot(x, y);

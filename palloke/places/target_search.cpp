@@ -114,7 +114,8 @@ void SearchPlaces() {
       return;
     }
   }
-  const int m = ReadRecordChoice(file == PlaceFileKind::kDxccList ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ", p);
+  const char* question = file == PlaceFileKind::kDxccList ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ";
+  const int m = ReadRecordChoice(question, p);
   const int k = m - 1;
   TakeChosenRecord(k, State.PlaceNames[k]);
   TakeFoundPlaceAsTarget(State.PlaceLats[k], State.PlaceLons[k]);

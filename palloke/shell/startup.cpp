@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/places/station_selection.h"
 #include "palloke/program_state.h"
@@ -10,20 +11,11 @@
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "palloke/shell/startup_dialogs.h"
+#include "palloke/typed_constants.h"
 #include "platform/pc.h"
 
 namespace {
 
-// The program's own values of pi/2, 2 pi and 180/pi, as they were first
-// typed in: a few units off in the 12th or 13th digit. Bearings, paths and
-// sun times are worked out with them so that every result agrees with the
-// old program's to its last digit; they are kept as they are.
-constexpr double kHalfPiAsTyped = 1.5707963267942;
-constexpr double kTwoPiAsTyped = 6.2831853071766;
-constexpr double kDegreesPerRadianAsTyped = 57.295779513079;
-// The day-night line is swept around the circle in steps of 2 pi / 250,
-// as typed in likewise.
-constexpr double kSweepStepAsTyped = 0.025132741228731;
 // The map figure ends at 75 degrees north and south; nothing beyond is drawn.
 constexpr double kMapLatLimitDeg = 75;
 // The prompt rows on the text screen; the map screen moves them to 1-3.
@@ -38,7 +30,7 @@ void SetConstants() {
   State.Ln10 = std::log(10.0);
   State.SweepStep = kSweepStepAsTyped;
   State.SweepStart = State.SweepStep / 2;
-  State.SweepEnd = M_PI - State.SweepStart / 2;
+  State.SweepEnd = kPi - State.SweepStart / 2;
   State.MeridianX = kMeridianColumn;
   State.PixelsPerRadianX = State.DegreesPerRadian * kMapPixelsPerDegreeLon;
   State.MapLatLimit = kMapLatLimitDeg / State.DegreesPerRadian;

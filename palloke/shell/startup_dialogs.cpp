@@ -53,7 +53,8 @@ void DetectAdapter() {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
-    ConWriteLn(Cp437(State.MapLayout == MapLayoutKind::kShort ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
+    const bool shortMap = State.MapLayout == MapLayoutKind::kShort;
+    ConWriteLn(Cp437(shortMap ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
   } else {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
 
@@ -36,8 +37,8 @@ void RecordTerminatorPoint(int16_t x, int16_t y) {
 }
 
 double WrapOnce(double lonRad) {
-  if (lonRad > M_PI) return lonRad - State.TwoPi;
-  if (lonRad < -M_PI) return lonRad + State.TwoPi;
+  if (lonRad > kPi) return lonRad - State.TwoPi;
+  if (lonRad < -kPi) return lonRad + State.TwoPi;
   return lonRad;
 }
 
