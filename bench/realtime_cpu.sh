@@ -25,6 +25,7 @@ for key in x x x e k k p 2 0 l e x 2 Return e k e m l k f n 2 0 x r; do
   sleep 0.1
 done
 sleep 2  # the map is drawn and the display runs
-percent=$(cpu_percent_over "$pid" "$seconds")
+read -r percent wakes < <(cpu_and_wakeups_over "$pid" "$seconds")
+echo "wakeups: $wakes per second"
 echo "palloke real-time display for $seconds s: $percent % of one core (limit 2 %)"
 awk -v p="$percent" 'BEGIN { exit !(p < 2) }'

@@ -55,18 +55,28 @@ idle_cpu_percent() {
   echo "$percent"
 }
 
-# cpu_percent_over PID SECONDS: the CPU the process uses over the next
-# SECONDS, in % of one core.
-cpu_percent_over() {
-  local pid=$1 seconds=$2 start_ticks end_ticks start_time end_time
+# wakeups PID: how often the process's threads have gone to sleep of their
+# own (a wait, a poll, a sleep) so far.
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+# cpu_and_wakeups_over PID SECONDS: the CPU the process uses over the next
+# SECONDS, in % of one core, and its wakeups per second: "PERCENT WAKEUPS".
+cpu_and_wakeups_over() {
+  local pid=$1 seconds=$2 start_ticks end_ticks start_wakes end_wakes start_time end_time
   start_ticks=$(cpu_ticks "$pid")
+  start_wakes=$(wakeups "$pid")
   start_time=$(date +%s.%N)
   sleep "$seconds"
   end_ticks=$(cpu_ticks "$pid")
+  end_wakes=$(wakeups "$pid")
   end_time=$(date +%s.%N)
-  awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
-    'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
+  awk -v t="$((end_ticks - start_ticks))" -v w="$((end_wakes - start_wakes))" -v hz="$(getconf CLK_TCK)" \
+    -v s0="$start_time" -v s1="$end_time" 'BEGIN { printf "%.2f %.1f\n", 100 * t / hz / (s1 - s0), w / (s1 - s0) }'
 }
+
+# cpu_percent_over PID SECONDS: the CPU the process uses over the next
+# SECONDS, in % of one core.
+cpu_percent_over() { cpu_and_wakeups_over "$1" "$2" | cut -d' ' -f1; }
 
 # window_shows WINDOW EXPECTED_PNG KEPT_PNG TRIES PAUSE: takes screenshots
 # of WINDOW (TRIES of them, PAUSE seconds apart) until one is 640x480 and
