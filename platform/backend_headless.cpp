@@ -21,18 +21,24 @@ constexpr int64_t kExhaustedPollLimitMs = 300000;
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend() {
+  explicit HeadlessBackend(const std::string& programName) {
     // PC_KEYS names a key script file; a value that names no file is the
     // script itself (PC_KEYS='x{dump a}'), which suits one-line runs.
     const char* keys = std::getenv("PC_KEYS");
     if (keys && *keys) {
       std::ifstream file(keys, std::ios::binary);
+      std::string script = keys;
       if (file) {
         std::stringstream content;
         content << file.rdbuf();
-        tokens_ = ParseKeyScript(content.str());
-      } else {
-        tokens_ = ParseKeyScript(keys);
+        script = content.str();
+      }
+      std::string unknownToken;
+      tokens_ = ParseKeyScript(script, &unknownToken);
+      if (!unknownToken.empty()) {
+        std::fprintf(stderr, "%s: PC_KEYS: unknown key-script token %s\n", programName.c_str(),
+                     unknownToken.c_str());
+        std::exit(2);
       }
     }
     const char* folder = std::getenv("PC_DUMP_DIR");
@@ -98,6 +104,6 @@ class HeadlessBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& /*programName*/) {
-  return std::make_unique<HeadlessBackend>();
+std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& programName) {
+  return std::make_unique<HeadlessBackend>(programName);
 }

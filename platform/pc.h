@@ -59,9 +59,12 @@ void DosWriteChar(char c);
 // current colour, edited with Backspace, ended by Enter (the cursor then
 // goes to the next line). Accepts an optional sign, digits, a decimal point
 // or comma, an optional exponent; blanks around and text after the number
-// are ignored; a line with no number reads as 0. A number too large for the
-// result is refused with the bell and typed again.
+// are ignored; an empty line reads as 0. Text without a number, or a number
+// too large for the result, is refused with the bell and typed again.
 int ReadInteger();                // 16-bit signed field: -32768..32767; decimals cut
+// As ReadInteger, but Enter on an empty line takes `emptyLineValue`,
+// written on the line as if typed.
+int ReadIntegerOr(int emptyLineValue);
 long ReadLongInteger();           // 32-bit signed field
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
@@ -100,6 +103,9 @@ void GetDate(int& year, int& month, int& day, int& dayOfWeek);
 void GetTime(int& hour, int& minute, int& second, int& hundredths);
 // Milliseconds since start on the platform clock (virtual on headless).
 uint64_t ClockMs();
+// The machine's time-zone offset (local time minus UTC) in minutes at the
+// PC clock's present time, as the system's time zone (TZ) gives it.
+int ClockUtcOffsetMinutes();
 
 // ----------------------------------------------------------------- graphics
 
