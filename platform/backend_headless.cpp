@@ -82,6 +82,17 @@ class HeadlessBackend : public Backend {
 
   uint64_t NowMs() override { return nowMs_; }
   void Sleep(int ms) override { nowMs_ += static_cast<uint64_t>(ms); }
+  // The script types into such a wait only an Esc that is its next key;
+  // any other key waits for the program's next read, as it always has.
+  bool SleepUnlessEscape(int ms) override {
+    if (next_ < tokens_.size() && tokens_[next_].TokenKind == ScriptToken::Key &&
+        tokens_[next_].CodeCount == 1 && tokens_[next_].Codes[0] == kKeyEsc) {
+      ++next_;
+      return true;
+    }
+    Sleep(ms);
+    return false;
+  }
   void Bell() override {}
   bool VirtualClock() const override { return true; }
 

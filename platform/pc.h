@@ -86,6 +86,10 @@ int ReadKey();
 // Whether a key is waiting; a poll that finds none sleeps a little (or, on
 // the headless backend, advances the virtual clock a little).
 bool KeyPressed();
+// Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
+// Esc is typed (that key is taken). Other keys typed meanwhile stay
+// waiting, in order, for the reads after it.
+bool DelayUnlessEscape(int milliseconds);
 // Key codes as ReadKey gives them.
 constexpr int kKeyExtended = 0, kKeyBell = 7, kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13,
               kKeyEsc = 27;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole PALLOKE runs on the headless backend as a user types: number
-# questions that refuse text, the answers the machine knows, and key
-# scripts that name a key wrongly.
+# questions that refuse text, the answers the machine knows, Esc during an
+# antenna turn, and key scripts that name a key wrongly.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 work=$(mktemp -d)
@@ -43,6 +43,14 @@ run latitude "xxxEKKP20LEx2{Enter}E${sunDate}EMLEDa95{Enter}{dump refused}60{Ent
 [ "$code" = 0 ] || fail "latitude: exit code $code"
 [ "$(row latitude/refused 12)" = "  Leveys (pohj + etel  -) ?" ] || fail "a95 stays as the latitude: $(row latitude/refused 12)"
 grep -q 'Suunta kohteeseen' "$work/latitude/set.txt" || fail "no result after the refused latitude"
+
+# Esc while a stuck antenna turns gives up the wait at once with the
+# time-out's message: the real-time clock has not moved on by the 120 s.
+rotator='xxxEKKP20LEx2{Enter}K1{Enter}xx'
+run esc "${rotator}KEMLKFN20XR{Esc}{dump start}{F10}E" PC_LPT1=sim:speed=0
+[ "$code" = 0 ] || fail "esc: exit code $code"
+[ "$(row esc/start 25)" = "             Time out -- Suuntaohjaus ei toimi !" ] || fail "esc: row 25 [$(row esc/start 25)]"
+grep -q 'Aurinko UTC  12.00.0' "$work/esc/start.txt" || fail "esc did not end the wait: $(row esc/start 3)"
 
 # A misspelt key name ends the run with a message naming it.
 run token "xx{Entr}x"
