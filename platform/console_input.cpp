@@ -26,11 +26,11 @@ std::string EditLine(int maxLength, const std::function<LineVerdict(const std::s
   std::string line;
   for (;;) {
     const int key = ReadKey();
-    if (key == 0) {  // function and cursor keys have no place in a typed line
+    if (key == kKeyExtended) {  // function and cursor keys have no place in a typed line
       ReadKey();
       continue;
     }
-    if (key == 13) {
+    if (key == kKeyEnter) {
       if (!emptyLineText.empty() && Blank(line)) {
         line += emptyLineText;
         ConWrite(emptyLineText);
@@ -44,7 +44,7 @@ std::string EditLine(int maxLength, const std::function<LineVerdict(const std::s
       }
       continue;
     }
-    if (key == 8) {
+    if (key == kKeyBackspace) {
       if (!line.empty()) {
         line.pop_back();
         ConWrite("\b \b");
@@ -132,8 +132,5 @@ int ReadInteger() { return static_cast<int>(std::trunc(ReadNumber(kIntegerLow, k
 int ReadIntegerOr(int emptyLineValue) {
   return static_cast<int>(
       std::trunc(ReadNumber(kIntegerLow, kIntegerHigh, std::to_string(emptyLineValue))));
-}
-long ReadLongInteger() {
-  return static_cast<long>(std::trunc(ReadNumber(-2147483648.999, 2147483647.999)));
 }
 double ReadReal() { return ReadNumber(-kRealFieldMax, kRealFieldMax); }

@@ -17,27 +17,26 @@ struct MatchCase {
 
 TEST(SearchMatch, NamesAndPrefixesIgnoreBlanksAndCaseBothWays) {
   const MatchCase cases[] = {
-      {"New York City", "Newyork", true},   // the key as the search keeps it
+      {"New York City", "Newyork", true},  // the key as the search keeps it
       {"New York City", "NEWYORK", true},
       {"New York City", "new york", true},
       {"Los Angeles", "Losangeles", true},
       {"United States", "Unitedstates", true},
       {"Finland", "FIN", true},
       {"Finland", "Fin", true},
-      {"OH", "OH2XYZ", true},              // a whole call finds its prefix
+      {"OH", "OH2XYZ", true},  // a whole call finds its prefix
       {"OH0", "OH2XYZ", false},
       {"3D2/c", "3D2/C", true},
       {"3D2", "3D2/C", true},
       {"3D2/r", "3D2/C", false},
       {"J\x84rvenp\x84\x84", "J\x8ERVENP\x8E\x8E", true},  // ä and Ä
-      {"Boston", "", true},                // an empty key lists every name
+      {"Boston", "", true},                                // an empty key lists every name
       {"   ", "", true},
-      {"   ", "OH", false},                // a blank name begins no key
+      {"   ", "OH", false},  // a blank name begins no key
       {"Boston", "Bostonian", true},
       {"Boston", "Bx", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(c.Hit, NameMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
+  for (const auto& c : cases) EXPECT_EQ(c.Hit, NameMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
 }
 
 TEST(SearchMatch, CallGroupNotation) {
@@ -65,24 +64,13 @@ TEST(SearchMatch, CallGroupNotation) {
 
 TEST(SearchMatch, CallsFindTheirGroups) {
   const MatchCase cases[] = {
-      {"UA3A-C", "UA3ABC", true},
-      {"UA3A-C", "UA3B", true},
-      {"UA3A-C", "UA3D", false},
-      {"UA3A-C", "UA3", true},     // the beginning of a call, as before
-      {"UA3A-C", "UA3A-", true},   // the name as written, as before
-      {"UR#E", "UR5EAA", true},
-      {"UR#E", "UR5", true},
-      {"UR#E", "UR#E", true},
-      {"UR#E", "UR5FAA", false},
-      {"UR#E", "URX", false},
-      {"UA1ABDF-JLM", "UA1HZZ", true},
-      {"UA1ABDF-JLM", "UA1KZZ", false},
-      {"4L#A-NPTUYZ", "4L4O", false},
-      {"4L#A-NPTUYZ", "4L4P", true},
-      {"UU9", "UU9JWM", true},
-      {"UU9", "UU8", false},
-      {"UA2FK", "ua2kaa", true},
+      {"UA3A-C", "UA3ABC", true},       {"UA3A-C", "UA3B", true},       {"UA3A-C", "UA3D", false},
+      {"UA3A-C", "UA3", true},    // the beginning of a call, as before
+      {"UA3A-C", "UA3A-", true},  // the name as written, as before
+      {"UR#E", "UR5EAA", true},         {"UR#E", "UR5", true},          {"UR#E", "UR#E", true},
+      {"UR#E", "UR5FAA", false},        {"UR#E", "URX", false},         {"UA1ABDF-JLM", "UA1HZZ", true},
+      {"UA1ABDF-JLM", "UA1KZZ", false}, {"4L#A-NPTUYZ", "4L4O", false}, {"4L#A-NPTUYZ", "4L4P", true},
+      {"UU9", "UU9JWM", true},          {"UU9", "UU8", false},          {"UA2FK", "ua2kaa", true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(c.Hit, CallGroupMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
+  for (const auto& c : cases) EXPECT_EQ(c.Hit, CallGroupMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
 }
