@@ -122,8 +122,9 @@ bool MakeCtyRecordRows(const std::vector<CtyEntity>& entities, const std::vector
   std::map<std::pair<std::string, char>, const CtyCallArea*> areaOfDigit;
   for (const CtyCallArea& area : areas) {
     const auto entity = byPrimary.find(area.Entity);
+    if (entity == byPrimary.end()) continue;  // a file of a few entities only
     const PrefixOwner* owner = resolver.Resolve(area.Prefix);
-    if (entity == byPrimary.end() || !owner || owner->Entity != entity->second) {
+    if (!owner || owner->Entity != entity->second) {
       rows.Notes.push_back("call area " + area.Prefix + " left out: the file does not give it to " + area.Entity);
       continue;
     }
