@@ -6,7 +6,7 @@
 #include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"

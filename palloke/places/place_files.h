@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "palloke/places/place_records.h"
+#include "common/formats/place_records.h"
 
 // Opens a data file (current folder, or PALLOKE_DATA) for reading;
 // nullptr when it cannot be opened.

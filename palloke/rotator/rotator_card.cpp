@@ -12,8 +12,7 @@
 // they were read. Each status test reads the register once.
 #include "palloke/rotator/rotator_card.h"
 
-#include <cstdio>
-
+#include "common/formats/rotator_calibration.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -29,18 +28,11 @@ void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.Rotator
 
 void LoadRotatorCalibration() {
   ClrScr();
-  uint8_t record[kCalibrationRecordSize];
-  size_t got = 0;
-  if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
-    got = std::fread(record, 1, sizeof record, file);
-    std::fclose(file);
-  }
-  if (got < sizeof record) {
+  if (!ReadCalibrationFile(DataFilePath("ANTACTRL.DTA"), State.RotatorCalibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
     State.MissingFileAdvice.Assign("ROTKAL.COM ja lue ROTOHJE.DOC");
     MissingFileExit();
   }
-  State.RotatorCalibration = DecodeCalibrationRecord(record);
 }
 
 void SelectRotatorChannel(int16_t channel) {

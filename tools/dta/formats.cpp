@@ -9,9 +9,9 @@
 #include "common/cp437.h"
 #include "common/real48.h"
 #include "common/short_string.h"
-#include "palloke/map/map_record.h"
-#include "palloke/places/place_records.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/map_record.h"
+#include "common/formats/place_records.h"
+#include "common/formats/rotator_calibration.h"
 
 namespace {
 

@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-#include "platform/screen_render.h"
+#include "platform/backends/screen_render.h"
 
 bool WritePng(const std::string& path, const RenderedScreen& screen);

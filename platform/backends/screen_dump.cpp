@@ -1,10 +1,10 @@
-#include "platform/screen_dump.h"
+#include "platform/backends/screen_dump.h"
 
 #include <cstdio>
 
 #include "common/cp437.h"
 #include "platform/pc_state.h"
-#include "platform/png_writer.h"
+#include "platform/backends/png_writer.h"
 
 std::string ScreenDumpText() {
   std::string text;

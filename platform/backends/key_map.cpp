@@ -1,4 +1,4 @@
-#include "platform/key_map.h"
+#include "platform/backends/key_map.h"
 
 #include "common/cp437.h"
 

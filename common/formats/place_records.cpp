@@ -1,4 +1,4 @@
-#include "palloke/places/place_records.h"
+#include "common/formats/place_records.h"
 
 #include <cstring>
 

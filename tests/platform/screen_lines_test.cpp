@@ -2,7 +2,7 @@
 
 #include "common/cp437.h"
 #include "platform/pc.h"
-#include "platform/screen_text.h"
+#include "platform/backends/screen_lines.h"
 #include "tests/support/headless_fixture.h"
 
 TEST(ScreenText, RowsDownToTheLastTextWithoutTrailingBlanks) {

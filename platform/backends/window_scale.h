@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/screen_render.h"
+#include "platform/backends/screen_render.h"
 
 struct PixelRect {
   int X = 0, Y = 0, Width = 0, Height = 0;

@@ -1,4 +1,4 @@
-#include "platform/screen_render.h"
+#include "platform/backends/screen_render.h"
 
 #include "platform/font.h"
 #include "platform/pc_state.h"

@@ -12,9 +12,8 @@
 //   control    3   write  1: channel 0, the only one; other strobes are dropped
 //   control    0   write  a 0 -> 1 change strobes the data byte in
 //
-// A card value v is the bearing CalStartBearing + (v - CalStartValue) /
-// CalValuePerDegree of the calibration in ANTACTRL.DTA, as the card would
-// turn it. The value is sent as "P az 0" only when the program goes on
+// A card value is turned into the bearing the card would turn it to with the
+// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
 // waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
@@ -36,11 +35,11 @@
 #include <thread>
 
 #include "common/cp437.h"
-#include "palloke/rotator/calibration_record.h"
-#include "platform/parallel_port_backends.h"
+#include "common/formats/rotator_calibration.h"
+#include "platform/devices/port_devices.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
-#include "platform/rotctld_reply.h"
+#include "platform/devices/rotctld_reply.h"
 
 namespace {
 
@@ -82,14 +81,14 @@ class RotctldBridge : public ParallelPortDevice {
   ~RotctldBridge() override { Drop(""); }
 
   uint8_t ReadRegister(int offset) override {
-    if (offset == 0) return data_;
-    if (offset == 2) return control_;
+    if (offset == kPortData) return data_;
+    if (offset == kPortControl) return control_;
     return ReadStatus();
   }
 
   void WriteRegister(int offset, uint8_t value) override {
-    if (offset == 0) data_ = value;
-    if (offset != 2) return;
+    if (offset == kPortData) data_ = value;
+    if (offset != kPortControl) return;
     const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
     // A write that leaves the strobe low begins a new transfer (the channel
     // select): the program has stopped waiting for a value not yet sent, so
@@ -99,7 +98,7 @@ class RotctldBridge : public ParallelPortDevice {
     if (newTransfer && !sent_) haveTarget_ = false;
     if (!strobe || !(value & kCardControlChannel0)) return;
     haveTarget_ = true;
-    targetBearingDeg_ = BearingOfValue(data_);
+    targetBearingDeg_ = BearingOfCardValue(calibration_, data_);
     sent_ = false;
     readsSinceStrobe_ = 0;
   }
@@ -108,30 +107,16 @@ class RotctldBridge : public ParallelPortDevice {
 
  private:
   bool LoadCalibration() {
-    uint8_t bytes[kCalibrationRecordSize];
-    size_t got = 0;
-    if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
-      got = std::fread(bytes, 1, sizeof bytes, file);
-      std::fclose(file);
-    }
-    if (got < sizeof bytes) {
+    if (!ReadCalibrationFile(DataFilePath("ANTACTRL.DTA"), calibration_)) {
       message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
       return false;
     }
-    calibration_ = DecodeCalibrationRecord(bytes);
     if (!(std::fabs(calibration_.CalValuePerDegree) > 1e-9)) {
       message_ = label_ + Utf8ToCp437("ANTACTRL.DTA: yksiköitä asteelle 0");
       return false;
     }
     toleranceDeg_ = std::fmax(1.0, 0.5 / std::fabs(calibration_.CalValuePerDegree));
     return true;
-  }
-
-  double BearingOfValue(int value) const {
-    const double bearing = calibration_.CalStartBearing +
-                           (value - calibration_.CalStartValue) / calibration_.CalValuePerDegree;
-    const double wrapped = std::fmod(bearing, 360.0);
-    return wrapped < 0 ? wrapped + 360 : wrapped;
   }
 
   uint8_t ReadStatus() {

@@ -21,8 +21,8 @@
 
 #include "common/cp437.h"
 #include "platform/backend.h"
-#include "platform/key_map.h"
-#include "platform/screen_text.h"
+#include "platform/backends/key_map.h"
+#include "platform/backends/screen_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/screen_text.h"
+#include "platform/backends/screen_lines.h"
 
 #include "common/cp437.h"
 #include "platform/pc.h"

@@ -1,4 +1,4 @@
-#include "platform/window_scale.h"
+#include "platform/backends/window_scale.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "platform/backends/png_writer.h"
 
 #include <cstdio>
 

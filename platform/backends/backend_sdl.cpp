@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_map.h"
-#include "platform/screen_render.h"
-#include "platform/screen_text.h"
-#include "platform/window_scale.h"
+#include "platform/backends/key_map.h"
+#include "platform/backends/screen_render.h"
+#include "platform/backends/screen_lines.h"
+#include "platform/backends/window_scale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/printer_lp.h"
+#include "platform/devices/printer_lp.h"
 
 #include <fcntl.h>
 #include <poll.h>

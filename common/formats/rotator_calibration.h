@@ -10,10 +10,13 @@
 //       26    6 Real48   CalReserved2       (not interpreted)
 //       32    6 Real48   CalEndMargin       card units kept clear of both ends
 //
-// Pure functions with no program state, kept in this header so that the
-// data tools and the port bridge that plays the card read the same format.
+// The codec, the file reader and the value <-> bearing mapping live here so
+// that the program, the data tool and the port bridge that plays the card
+// share one reading of the format. No screen, no global state: callers pass
+// the file's path.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/real48.h"
 
@@ -55,3 +58,17 @@ inline bool EncodeCalibrationRecord(const RotatorCalibrationRecord& record,
   fits = EncodeReal48(record.CalEndMargin, bytes + 32) && fits;
   return fits;
 }
+
+// Reads the first record of the calibration file at `path`; false when the
+// file cannot be opened or holds less than one whole record (`record` is
+// then left as it was). Bytes after the first record are not read.
+bool ReadCalibrationFile(const std::string& path, RotatorCalibrationRecord& record);
+
+// The card value that turns the antenna to `bearingDeg`: the offset from
+// CalStartBearing taken into 0..360, wrapped by the card range, and kept
+// CalEndMargin clear of both ends (in that order, as the card expects).
+double CardValueForBearing(const RotatorCalibrationRecord& calibration, double bearingDeg);
+// The bearing, 0..360 degrees, that the card turns to for `value`: the
+// straight line through CalStartValue at CalStartBearing, without the range
+// wrap or the margins. CalValuePerDegree must not be 0.
+double BearingOfCardValue(const RotatorCalibrationRecord& calibration, double value);

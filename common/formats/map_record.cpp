@@ -1,4 +1,4 @@
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/key_script.h"
+#include "platform/backends/key_script.h"
 
 #include <cstdlib>
 

@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/parallel_port_backends.h"
+#include "platform/devices/port_devices.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 
@@ -70,8 +70,8 @@ class SimulatedRotatorCard : public ParallelPortDevice {
         startMs_(ClockMs()), lastMoveMs_(startMs_) {}
 
   uint8_t ReadRegister(int offset) override {
-    if (offset == 0) return data_;
-    if (offset == 2) return control_;
+    if (offset == kPortData) return data_;
+    if (offset == kPortControl) return control_;
     MoveAntenna();
     uint8_t status = kCardStatusIdleLines;
     if (!options_.NeverReady) status |= kCardStatusReady;
@@ -81,8 +81,8 @@ class SimulatedRotatorCard : public ParallelPortDevice {
   }
 
   void WriteRegister(int offset, uint8_t value) override {
-    if (offset == 0) data_ = value;
-    if (offset != 2) return;
+    if (offset == kPortData) data_ = value;
+    if (offset != kPortControl) return;
     const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
     control_ = value;
     if (strobe && (value & kCardControlChannel0) && !options_.NeverReady) {

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "platform/backend.h"
-#include "platform/key_script.h"
-#include "platform/screen_dump.h"
+#include "platform/backends/key_script.h"
+#include "platform/backends/screen_dump.h"
 
 namespace {
 

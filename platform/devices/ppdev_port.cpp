@@ -20,7 +20,7 @@
 #include <cstring>
 
 #include "common/cp437.h"
-#include "platform/parallel_port_backends.h"
+#include "platform/devices/port_devices.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class PpdevPort : public ParallelPortDevice {
   uint8_t ReadRegister(int offset) override {
     unsigned char value = 0;
     if (fd_ < 0) return 0;
-    static const unsigned long kReads[3] = {PPRDATA, PPRSTATUS, PPRCONTROL};
-    if (offset < 0 || offset > 2 || ::ioctl(fd_, kReads[offset], &value) != 0) {
+    static const unsigned long kReads[kPortRegisterCount] = {PPRDATA, PPRSTATUS, PPRCONTROL};
+    if (offset < 0 || offset >= kPortRegisterCount || ::ioctl(fd_, kReads[offset], &value) != 0) {
       Fail("lukuvirhe");
       return 0;
     }
@@ -58,9 +58,9 @@ class PpdevPort : public ParallelPortDevice {
   }
 
   void WriteRegister(int offset, uint8_t value) override {
-    if (fd_ < 0 || offset == 1) return;
-    unsigned char byte = offset == 2 ? (value & 0x0F) : value;
-    if (::ioctl(fd_, offset == 0 ? PPWDATA : PPWCONTROL, &byte) != 0) Fail("kirjoitusvirhe");
+    if (fd_ < 0 || offset == kPortStatus) return;
+    unsigned char byte = offset == kPortControl ? (value & 0x0F) : value;
+    if (::ioctl(fd_, offset == kPortData ? PPWDATA : PPWCONTROL, &byte) != 0) Fail("kirjoitusvirhe");
   }
 
   std::string Message() override { return message_; }

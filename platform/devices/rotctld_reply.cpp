@@ -1,4 +1,4 @@
-#include "platform/rotctld_reply.h"
+#include "platform/devices/rotctld_reply.h"
 
 #include <cmath>
 #include <cstdlib>
