@@ -41,7 +41,7 @@ PrinterListing Printer;
 
 PrinterSetting ReadSetting() {
   const char* env = std::getenv("PC_PRINTER");
-  const std::string text = env ? env : "lp";
+  const std::string text = env && *env ? env : "lp";  // empty: the default, as unset
   PrinterSetting setting;
   if (text == "none") {
     setting.Kind = PrinterKind::None;

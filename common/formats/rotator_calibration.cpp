@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-bool ReadCalibrationFile(const std::string& path, RotatorCalibrationRecord& record) {
+bool ReadCalibrationFile(std::FILE* file, RotatorCalibrationRecord& record) {
   uint8_t bytes[kCalibrationRecordSize];
   size_t got = 0;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+  if (file) {
     got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
   }

@@ -16,6 +16,7 @@
 // the file's path.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "common/real48.h"
@@ -59,10 +60,11 @@ inline bool EncodeCalibrationRecord(const RotatorCalibrationRecord& record,
   return fits;
 }
 
-// Reads the first record of the calibration file at `path`; false when the
-// file cannot be opened or holds less than one whole record (`record` is
-// then left as it was). Bytes after the first record are not read.
-bool ReadCalibrationFile(const std::string& path, RotatorCalibrationRecord& record);
+// Reads the first record of an open calibration file and closes it; false
+// when `file` is null (it could not be opened) or holds less than one whole
+// record (`record` is then left as it was). Bytes after the first record
+// are not read.
+bool ReadCalibrationFile(std::FILE* file, RotatorCalibrationRecord& record);
 
 // The card value that turns the antenna to `bearingDeg`: the offset from
 // CalStartBearing taken into 0..360, wrapped by the card range, and kept

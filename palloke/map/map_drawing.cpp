@@ -41,7 +41,7 @@ constexpr int kBlueBackground = 1;
 // Reads the runs up to the end record. A file cut short, a read error or a
 // file with more runs than the map holds ends the map at what was read.
 void ReadMapFile() {
-  FILE* file = std::fopen(DataFilePath("KARPISTE.DTA").c_str(), "rb");
+  FILE* file = OpenDataFile("KARPISTE.DTA");
   if (!file) MapFileMissingExit();
   int count = 0;
   uint8_t bytes[kMapRecordBytes];

@@ -2,6 +2,7 @@
 // delays advance at once, screens dumped to files (PC_DUMP_DIR).
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,11 +22,16 @@ constexpr int64_t kExhaustedPollLimitMs = 300000;
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend() {
+  explicit HeadlessBackend(const std::string& programName) {
     // PC_KEYS names a key script file; a value that names no file is the
     // script itself (PC_KEYS='x{dump a}'), which suits one-line runs.
     const char* keys = std::getenv("PC_KEYS");
     if (keys && *keys) {
+      struct stat info;
+      if (stat(keys, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "%s: PC_KEYS names a folder, not a key script: %s\n", programName.c_str(), keys);
+        std::exit(2);
+      }
       std::ifstream file(keys, std::ios::binary);
       if (file) {
         std::stringstream content;
@@ -37,7 +43,9 @@ class HeadlessBackend : public Backend {
     }
     const char* folder = std::getenv("PC_DUMP_DIR");
     dumpFolder_ = folder && *folder ? folder : ".";
-    mkdir(dumpFolder_.c_str(), 0777);  // a folder that is not there yet is made
+    // A folder that is not there yet is made, with its missing parents.
+    std::error_code ignored;
+    std::filesystem::create_directories(dumpFolder_, ignored);
   }
 
   void Present() override {}
@@ -98,6 +106,6 @@ class HeadlessBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& /*programName*/) {
-  return std::make_unique<HeadlessBackend>();
+std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& programName) {
+  return std::make_unique<HeadlessBackend>(programName);
 }

@@ -303,12 +303,12 @@ class SdlBackend : public Backend {
     }
     switch (key.scancode) {
       case SDL_SCANCODE_RETURN:
-      case SDL_SCANCODE_KP_ENTER: queue.push_back(13); return true;
-      case SDL_SCANCODE_ESCAPE: queue.push_back(27); return true;
-      case SDL_SCANCODE_BACKSPACE: queue.push_back(8); return true;
+      case SDL_SCANCODE_KP_ENTER: queue.push_back(kKeyEnter); return true;
+      case SDL_SCANCODE_ESCAPE: queue.push_back(kKeyEsc); return true;
+      case SDL_SCANCODE_BACKSPACE: queue.push_back(kKeyBackspace); return true;
       case SDL_SCANCODE_TAB:
-        if (shift) AppendExtendedKey(15, queue);
-        else queue.push_back(9);
+        if (shift) AppendExtendedKey(kScanShiftTab, queue);
+        else queue.push_back(kKeyTab);
         return true;
       default: break;
     }

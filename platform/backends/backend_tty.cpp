@@ -17,12 +17,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -30,6 +30,21 @@ namespace {
 // curses' order.
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The terminal's keys other than characters and function keys, with what a
+// PC gives for them: an extended key (0, then the scan code) or a code.
+struct TerminalKey {
+  int CursesKey;
+  bool Extended;
+  int PcCode;
+};
+constexpr TerminalKey kTerminalKeys[] = {
+    {KEY_UP, true, kScanUp},          {KEY_DOWN, true, kScanDown},        {KEY_LEFT, true, kScanLeft},
+    {KEY_RIGHT, true, kScanRight},    {KEY_HOME, true, kScanHome},        {KEY_END, true, kScanEnd},
+    {KEY_PPAGE, true, kScanPageUp},   {KEY_NPAGE, true, kScanPageDown},   {KEY_IC, true, kScanInsert},
+    {KEY_DC, true, kScanDelete},      {KEY_BTAB, true, kScanShiftTab},    {KEY_BACKSPACE, false, kKeyBackspace},
+    {KEY_ENTER, false, kKeyEnter},
+};
 
 // What a signal handler needs, set up before the handlers are installed.
 int signalPipe[2] = {-1, -1};
@@ -112,9 +127,7 @@ class TtyBackend : public Backend {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    startMs_ = ToMs(now);
+    startMs_ = MonotonicMs();
     return true;
   }
 
@@ -148,11 +161,7 @@ class TtyBackend : public Backend {
     }
   }
 
-  uint64_t NowMs() override {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return ToMs(now) - startMs_;
-  }
+  uint64_t NowMs() override { return static_cast<uint64_t>(MonotonicMs() - startMs_); }
 
   // Keys typed meanwhile wait in the terminal's input.
   void Sleep(int ms) override {
@@ -169,10 +178,6 @@ class TtyBackend : public Backend {
   void Shutdown(int /*exitCode*/) override { End(true); }
 
  private:
-  static uint64_t ToMs(const timespec& t) {
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec / 1000000);
-  }
-
   void End(bool leaveText) {
     if (!screen_) return;
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) signal(signalNumber, SIG_DFL);
@@ -251,9 +256,9 @@ class TtyBackend : public Backend {
     auto& queue = Pc.KeyQueue;
     switch (character) {
       case 127:
-      case 8: queue.push_back(8); return true;
+      case kKeyBackspace: queue.push_back(kKeyBackspace); return true;
       case '\r':
-      case '\n': queue.push_back(13); return true;
+      case '\n': queue.push_back(kKeyEnter); return true;
       default: break;
     }
     if (character < 0x20) {  // Esc, Tab and Ctrl+letter as they are
@@ -277,26 +282,17 @@ class TtyBackend : public Backend {
       AppendExtendedKey(scan, queue);
       return true;
     }
-    int scan = 0;
-    switch (key) {
-      case KEY_UP: scan = kScanUp; break;
-      case KEY_DOWN: scan = kScanDown; break;
-      case KEY_LEFT: scan = kScanLeft; break;
-      case KEY_RIGHT: scan = kScanRight; break;
-      case KEY_HOME: scan = 71; break;
-      case KEY_END: scan = 79; break;
-      case KEY_PPAGE: scan = 73; break;
-      case KEY_NPAGE: scan = 81; break;
-      case KEY_IC: scan = 82; break;
-      case KEY_DC: scan = 83; break;
-      case KEY_BTAB: scan = 15; break;
-      case KEY_BACKSPACE: queue.push_back(8); return true;
-      case KEY_ENTER: queue.push_back(13); return true;
-      case KEY_RESIZE: resized_ = true; return false;
-      default: return false;
+    if (key == KEY_RESIZE) {
+      resized_ = true;
+      return false;
     }
-    AppendExtendedKey(scan, queue);
-    return true;
+    for (const TerminalKey& known : kTerminalKeys) {
+      if (known.CursesKey != key) continue;
+      if (known.Extended) AppendExtendedKey(known.PcCode, queue);
+      else queue.push_back(static_cast<uint8_t>(known.PcCode));
+      return true;
+    }
+    return false;
   }
 
   // Waits on the terminal's input (when `forInput`) and on the signal pipe.
@@ -327,7 +323,7 @@ class TtyBackend : public Backend {
   bool brightColours_ = false;
   bool resized_ = false;
   int goneWakes_ = 0;
-  uint64_t startMs_ = 0;
+  int64_t startMs_ = 0;
 };
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <vector>
 
 #include "common/cp437.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ namespace {
 constexpr int kJobTimeLimitMs = 60000;
 constexpr size_t kErrorTextLimit = 4096;
 constexpr int kExecFailedExit = 127;
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::string FirstLine(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
@@ -103,7 +98,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   std::string errorText;
   int status = 0;
   bool exited = false, timedOut = false;
-  const int64_t deadline = NowMs() + kJobTimeLimitMs;
+  const int64_t deadline = MonotonicMs() + kJobTimeLimitMs;
   if (utf8Text.empty()) {
     close(inputFd);
     inputFd = -1;
@@ -115,7 +110,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
       inputFd = -1;
     }
     if (exited && !errorsOpen) break;
-    const int64_t left = deadline - NowMs();
+    const int64_t left = deadline - MonotonicMs();
     if (left <= 0) {
       if (!exited) {
         kill(pid, SIGKILL);

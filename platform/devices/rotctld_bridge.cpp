@@ -1,16 +1,12 @@
 // The rotator card played in front of a rotator daemon that speaks the
-// rotctld network protocol ("rotctld:HOST:PORT").
-//
-//   register  bit  dir    the bridge
-//   data      0-7  write  latched on the strobe: the card value to turn to
-//   status     7   read   1: the daemon answers (0 while it cannot be reached,
-//                         stops answering, or ANTACTRL.DTA cannot be read)
-//   status     4   read   1: the present azimuth ("p") is within the tolerance
-//                         of the bearing of the value latched
-//   status     3   read   always 0: a daemon has no manual switch
-//   status   0-2,6 read   1 (idle lines); bit 5 reads 0
-//   control    3   write  1: channel 0, the only one; other strobes are dropped
-//   control    0   write  a 0 -> 1 change strobes the data byte in
+// rotctld network protocol ("rotctld:HOST:PORT"), on the lines of
+// platform/rotator_card_lines.h. Where it differs from a card:
+//   ready      while the daemon answers (not while it cannot be reached, stops
+//              answering, or ANTACTRL.DTA cannot be read)
+//   on target  the present azimuth ("p") is within the tolerance of the
+//              bearing of the value latched
+//   manual     never: a daemon has no manual switch
+//   channel 0  the only one; strobes for another are dropped
 //
 // A card value is turned into the bearing the card would turn it to with the
 // calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
@@ -37,6 +33,7 @@
 #include "common/cp437.h"
 #include "common/formats/rotator_calibration.h"
 #include "platform/devices/port_devices.h"
+#include "platform/monotonic_clock.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 #include "platform/devices/rotctld_reply.h"
@@ -50,11 +47,6 @@ constexpr int kReplyTimeoutMs = 1000;
 constexpr int kPollIntervalMs = 100;
 // How often a daemon that was lost is called again.
 constexpr int kReconnectIntervalMs = 2000;
-
-int64_t RealMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 double AngleGapDeg(double a, double b) {
   const double gap = std::fmod(std::fabs(a - b), 360.0);
@@ -107,7 +99,7 @@ class RotctldBridge : public ParallelPortDevice {
 
  private:
   bool LoadCalibration() {
-    if (!ReadCalibrationFile(DataFilePath("ANTACTRL.DTA"), calibration_)) {
+    if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
       message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
       return false;
     }
@@ -121,7 +113,7 @@ class RotctldBridge : public ParallelPortDevice {
 
   uint8_t ReadStatus() {
     if (!usable_) return 0;
-    if (fd_ < 0 && RealMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
+    if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
     if (fd_ < 0 || !RefreshAzimuth()) return kCardStatusIdleLines;
     const bool onTarget = haveTarget_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) <= toleranceDeg_;
     if (haveTarget_ && !onTarget && !sent_ && ++readsSinceStrobe_ >= 2) {
@@ -135,7 +127,7 @@ class RotctldBridge : public ParallelPortDevice {
   // poll waits for its interval instead.
   bool RefreshAzimuth() {
     const bool turning = sent_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) > toleranceDeg_;
-    const int64_t age = RealMs() - lastPollMs_;
+    const int64_t age = MonotonicMs() - lastPollMs_;
     if (havePosition_ && age < kPollIntervalMs) {
       if (!turning) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
@@ -149,7 +141,7 @@ class RotctldBridge : public ParallelPortDevice {
     }
     presentAzDeg_ = value;
     havePosition_ = true;
-    lastPollMs_ = RealMs();
+    lastPollMs_ = MonotonicMs();
     return true;
   }
 
@@ -169,7 +161,7 @@ class RotctldBridge : public ParallelPortDevice {
   }
 
   void Connect() {
-    lastConnectMs_ = RealMs();
+    lastConnectMs_ = MonotonicMs();
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -242,10 +234,10 @@ class RotctldBridge : public ParallelPortDevice {
 
   // One line without its end; false (and the daemon dropped) on time-out.
   bool ReadLine(std::string& line) {
-    const int64_t deadline = RealMs() + kReplyTimeoutMs;
+    const int64_t deadline = MonotonicMs() + kReplyTimeoutMs;
     for (;;) {
       if (TakeReplyLine(buffer_, line)) return true;
-      const int64_t left = deadline - RealMs();
+      const int64_t left = deadline - MonotonicMs();
       pollfd p{fd_, POLLIN, 0};
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {
         Drop("ei vastaa");

@@ -123,13 +123,13 @@ TEST(ReadCalibrationFile, FirstWholeRecordOrNothing) {
                        Case{kCalibrationRecordSize - 1, false}, Case{0, false}}) {
     const std::string path = WriteCalibrationFile(written, c.size);
     RotatorCalibrationRecord read = untouched;
-    EXPECT_EQ(c.read, ReadCalibrationFile(path, read)) << c.size;
+    EXPECT_EQ(c.read, ReadCalibrationFile(std::fopen(path.c_str(), "rb"), read)) << c.size;
     const RotatorCalibrationRecord& expected = c.read ? written : untouched;
     EXPECT_EQ(expected.CalStartBearing, read.CalStartBearing) << c.size;
     EXPECT_EQ(expected.CalEndValue, read.CalEndValue) << c.size;
     std::remove(path.c_str());
   }
   RotatorCalibrationRecord read = untouched;
-  EXPECT_FALSE(ReadCalibrationFile("/nonexistent/ANTACTRL.DTA", read));
+  EXPECT_FALSE(ReadCalibrationFile(nullptr, read));
   EXPECT_EQ(untouched.CalStartValue, read.CalStartValue);
 }

@@ -74,6 +74,14 @@ $header\n    OF;\n$header\n    OH;\n|line 3: primary prefix OH is given to two e
 \n\n|no entities in the file
 EOF
 
+# CALLAND.DTA cannot be replaced (read-only): QRAC.DTA gets its old contents back.
+mkdir "$work/pair"
+printf old > "$work/pair/QRAC.DTA" && printf old > "$work/pair/CALLAND.DTA"
+chmod 444 "$work/pair/CALLAND.DTA"
+if "$dta" cty "$work/small.dat" "$work/pair" > /dev/null 2> "$work/err"; then fail "read-only CALLAND.DTA replaced"; fi
+grep -q 'as they were' "$work/err" || fail "no word of the kept pair: $(cat "$work/err")"
+[ "$(cat "$work/pair/QRAC.DTA")" = old ] || fail "QRAC.DTA replaced although CALLAND.DTA was not"
+
 # Without a folder: the per-user data folder of the installed launcher.
 export HOME="$work/home"
 unset XDG_DATA_HOME

@@ -10,6 +10,7 @@
 
 #include "tools/dta/cty_file.h"
 #include "tools/dta/cty_records.h"
+#include "tools/dta/file_replace.h"
 #include "tools/dta/formats.h"
 
 namespace {
@@ -37,11 +38,27 @@ bool EncodeRows(const char* type, const std::vector<std::vector<std::string>>& r
   return true;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+bool ReadOldFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream content;
+  content << in.rdbuf();
+  bytes = content.str();
+  return true;
+}
+
+// Both files or neither: when the second cannot be replaced, the first gets
+// its old contents back (or goes, when it was not there before).
+bool ReplacePair(const std::string& firstPath, const std::string& first, const std::string& secondPath,
+                 const std::string& second, std::string& error) {
+  std::string old;
+  const bool hadFirst = ReadOldFile(firstPath, old);
+  if (!ReplaceFileContents(firstPath, first, error)) return false;
+  if (ReplaceFileContents(secondPath, second, error)) return true;
+  std::string undoError;
+  if (hadFirst ? !ReplaceFileContents(firstPath, old, undoError) : std::remove(firstPath.c_str()) != 0)
+    error += "; " + firstPath + " could not be put back: " + undoError;
+  return false;
 }
 
 }  // namespace
@@ -78,18 +95,11 @@ int RunCtyCommand(const std::vector<std::string>& args) {
   }
   for (const std::string& note : rows.Notes) std::cerr << "dta: " << note << "\n";
 
-  // Both files are written in full beside their targets before either
-  // replaces its old file, so a failed write leaves the old pair.
   std::error_code madeFolder;
   std::filesystem::create_directories(folder, madeFolder);
   const std::string qracPath = folder + "/QRAC.DTA", callandPath = folder + "/CALLAND.DTA";
-  const std::string qracTemp = qracPath + ".tmp", callandTemp = callandPath + ".tmp";
-  if (!WriteFile(qracTemp, qrac) || !WriteFile(callandTemp, calland) ||
-      std::rename(qracTemp.c_str(), qracPath.c_str()) != 0 ||
-      std::rename(callandTemp.c_str(), callandPath.c_str()) != 0) {
-    std::remove(qracTemp.c_str());
-    std::remove(callandTemp.c_str());
-    std::cerr << "dta: cannot write QRAC.DTA and CALLAND.DTA in " << folder << "\n";
+  if (!ReplacePair(qracPath, qrac, callandPath, calland, error)) {
+    std::cerr << "dta: " << error << "; QRAC.DTA and CALLAND.DTA in " << folder << " are as they were\n";
     return 1;
   }
   std::cout << "dta: " << parsed.Entities.size() << " entities, " << rows.Places.size()

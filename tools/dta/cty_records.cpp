@@ -60,13 +60,22 @@ class CtyResolver {
   size_t longest_ = 0;
 };
 
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 class RowCollector {
  public:
   explicit RowCollector(CtyRecordRows& rows) : rows_(rows) {}
-  bool Has(const std::string& name) const { return names_.count(name) > 0; }
+  bool Has(const std::string& name) const { return names_.count(Upper(name)) > 0; }
   size_t Count() const { return names_.size(); }
-  // Names and countries in code page 437 bytes.
-  void Add(const std::string& name, const std::string& country, double lat, double lon, int itu, int cq) {
+  // Names and countries in code page 437 bytes. cty.dat writes a few
+  // primary prefixes with a small-letter part (3D2/c); typed prefixes are
+  // upper-cased, so the files hold capitals.
+  void Add(std::string name, const std::string& country, double lat, double lon, int itu, int cq) {
+    name = Upper(name);
     names_.insert(name);
     rows_.Places.push_back({Cp437ToUtf8(name), DegreesText(lat), DegreesText(lon)});
     rows_.Countries.push_back({Cp437ToUtf8(name), Cp437ToUtf8(country.substr(0, kCountryLength)),
