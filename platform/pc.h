@@ -82,8 +82,9 @@ std::string ScreenRowText(int row);             // 80 CP437 bytes
 // Waits for a key and returns its code; a function or cursor key returns 0
 // and its scan code at the next call. Waiting never spins the CPU.
 int ReadKey();
-// Whether a key is waiting; a poll that finds none sleeps a little (or, on
-// the headless backend, advances the virtual clock a little).
+// Whether a key is waiting; a poll that finds none waits for one until the
+// next tenth of a second of the clock (on the headless backend it advances
+// the virtual clock 10 ms).
 bool KeyPressed();
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
