@@ -24,6 +24,8 @@ namespace {
 constexpr int kLogicalWidth = 640, kLogicalHeight = 480;
 // Half a period of the blink of attribute bit 7 and of the cursor (~2 Hz).
 constexpr int kBlinkHalfMs = 250;
+// The longest wait for an event with nothing to show meanwhile.
+constexpr int kIdleWakeMs = 60000;
 // Shortest time between two frames while the screen keeps changing.
 constexpr int kMinFrameMs = 15;
 // The bell: a short square tone.
@@ -220,7 +222,8 @@ class SdlBackend : public Backend {
       Present();
       const uint64_t now = NowMs();
       CloseIdleAudio(now);
-      int64_t wait = kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
+      // Only the text screen blinks; the graphics screen wakes for nothing.
+      int64_t wait = Pc.Graphics.Open ? kIdleWakeMs : kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
       if (Pc.ScreenChanged) wait = std::min<int64_t>(wait, static_cast<int64_t>(lastFrameMs_ + kMinFrameMs) - now);
       if (audio_) wait = std::min<int64_t>(wait, static_cast<int64_t>(audioIdleFromMs_ + kAudioLingerMs) - now);
       if (timeoutMs >= 0) {

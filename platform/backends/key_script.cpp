@@ -72,15 +72,20 @@ bool ValidDumpName(const std::string& name) {
   return true;
 }
 
-std::vector<ScriptToken> ParseKeyScript(const std::string& script) {
+std::vector<ScriptToken> ParseKeyScript(const std::string& script, std::string* unknownToken) {
   std::vector<ScriptToken> tokens;
   size_t pos = 0;
   while (pos < script.size()) {
     if (script[pos] == '{') {
       const size_t close = script.find('}', pos + 1);
-      ScriptToken token;
-      if (close != std::string::npos && close - pos <= 80 &&
-          ParseBraced(script.substr(pos + 1, close - pos - 1), token)) {
+      if (close != std::string::npos && close - pos <= 80) {
+        ScriptToken token;
+        if (!ParseBraced(script.substr(pos + 1, close - pos - 1), token)) {
+          // A misspelt name typed as its letters would send the run astray
+          // far from the slip; it stops the script here instead.
+          if (unknownToken) *unknownToken = script.substr(pos, close - pos + 1);
+          return tokens;
+        }
         tokens.push_back(token);
         pos = close + 1;
         continue;
