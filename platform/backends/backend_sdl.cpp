@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/backend.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_render.h"
@@ -251,7 +253,7 @@ class SdlBackend : public Backend {
     // A window nobody can see (the dummy and offscreen drivers) waits for nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
-    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 paina n\xC3\xA4pp\xC3\xA4int\xC3\xA4").c_str());
+    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84"))).c_str());
     exposed_ = true;
     for (;;) {
       Present();
