@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'kill "${pid:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 seconds=${REALTIME_SECONDS:-20}
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
-start_xvfb "$work" 1920x1080x24
+start_xvfb "$work" 1600x1200x24
 (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" R) >"$work/program.log" 2>&1 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true

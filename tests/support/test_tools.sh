@@ -37,11 +37,11 @@ start_xvfb() {
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # idle_cpu_percent WORK SECONDS: starts PALLOKE in its window on a private
-# X server (1920x1080, so the window is 1280x960), waits at the title screen
+# X server (1600x1200, so the window is 1280x960), waits at the title screen
 # and prints the CPU it used over SECONDS, in % of one core.
 idle_cpu_percent() {
   local work=$1 seconds=$2 pid window percent
-  start_xvfb "$work" 1920x1080x24
+  start_xvfb "$work" 1600x1200x24
   (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" r) >"$work/program.log" 2>&1 &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
