@@ -82,8 +82,9 @@ std::string ScreenRowText(int row);             // 80 CP437 bytes
 // Waits for a key and returns its code; a function or cursor key returns 0
 // and its scan code at the next call. Waiting never spins the CPU.
 int ReadKey();
-// Whether a key is waiting; a poll that finds none sleeps a little (or, on
-// the headless backend, advances the virtual clock a little).
+// Whether a key is waiting; a poll that finds none waits for one until the
+// next tenth of a second of the clock (on the headless backend it advances
+// the virtual clock 10 ms).
 bool KeyPressed();
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
@@ -137,9 +138,13 @@ int CellHeight();
 // ----------------------------------------------------------- parallel ports
 
 constexpr uint16_t kLpt1Base = 888, kLpt2Base = 632;
-// The three registers of each port: base (data), base+1 (status),
-// base+2 (control). An absent port reads as all lines idle (0xFF status is
-// not assumed: it reads as the backend reports; see parallel_port.h).
+// The three registers of each port, as offsets from its base address. An
+// absent port reads as all lines idle (0xFF status is not assumed: it reads
+// as the device reports; see parallel_port.h).
+constexpr int kPortData = 0;     // written by the program
+constexpr int kPortStatus = 1;   // read
+constexpr int kPortControl = 2;  // read and written; the program keeps the bits it does not own
+constexpr int kPortRegisterCount = 3;
 uint8_t PortRead(uint16_t address);
 void PortWrite(uint16_t address, uint8_t value);
 // A message from the port backend that the user should see (device cannot
