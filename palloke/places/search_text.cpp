@@ -1,8 +1,10 @@
 #include "palloke/places/search_text.h"
 
+#include <cassert>
 #include <string>
 #include <string_view>
 
+#include "palloke/geodesy/angles.h"
 #include "palloke/places/search_match.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
@@ -61,4 +63,19 @@ bool AskNewSearchAfterMiss(const char* gap) {
   });
   ClearPromptRow3();
   return again;
+}
+
+void TakeChosenRecord(int index, const char* name, int length) {
+  assert(index >= 0 && index < kPlaceRecordCount);  // the choice is checked against the records scanned
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+  State.ChosenRecordIndex = static_cast<int16_t>(index);
+  State.TargetRecordIndex = static_cast<int16_t>(index);
+  State.TargetName.Assign(name, static_cast<size_t>(length));
+}
+
+void TakeFoundPlaceAsTarget(double latDeg, double lonDeg) {
+  if (State.MapSegmentCount == 0) ClrScr();
+  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
 }
