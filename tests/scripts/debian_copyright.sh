@@ -7,10 +7,10 @@ copyright="$SOURCE_DIR/debian/copyright"
 head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "debian/copyright is not in the machine-readable format"
 named=$(sed -n 's/^Files: //p' "$copyright" | tr ' ' '\n' | grep -v '^$')
-for path in $named; do
+while read -r path; do
   case "$path" in *'*'*) continue ;; esac
   [ -e "$SOURCE_DIR/$path" ] || fail "debian/copyright names $path, which is not there"
-done
+done <<< "$named"
 for file in "$SOURCE_DIR"/data/*.DTA; do
   grep -qx "data/$(basename "$file")" <<< "$named" || fail "no stanza for data/$(basename "$file")"
 done
