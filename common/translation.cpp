@@ -103,6 +103,11 @@ const char* TrContext(const char* context, const char* finnishCp437) {
   return Lookup(key, finnishCp437, utf8.c_str());
 }
 
+const char* TrUtf8(const char* text) {
+  if (textDomain.empty() || !*text) return text;
+  return dgettext(textDomain.c_str(), text);
+}
+
 void StartTranslations(const char* domainOrProgram) {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
