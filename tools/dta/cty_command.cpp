@@ -101,13 +101,12 @@ int RunCtyCommand(const std::vector<std::string>& args) {
   std::filesystem::create_directories(folder, madeFolder);
   const std::string qracPath = folder + "/QRAC.DTA", callandPath = folder + "/CALLAND.DTA";
   if (!ReplacePair(qracPath, qrac, callandPath, calland, error)) {
-    std::cerr << FillIn(TrUtf8("dta: %s; QRAC.DTA and CALLAND.DTA in %s are as they were"), {error, folder})
-              << "\n";
+    std::cerr << FillIn(TrUtf8("dta: %s; QRAC.DTA and CALLAND.DTA in %s are as they were"), {error, folder}) << "\n";
     return 1;
   }
-  std::cout << FillIn(TrUtf8("dta: %s entities, %s records: %s, %s"),
-                      {std::to_string(parsed.Entities.size()), std::to_string(rows.Places.size()), qracPath,
-                       callandPath})
+  std::cout << FillIn(
+                   TrUtf8("dta: %s entities, %s records: %s, %s"),
+                   {std::to_string(parsed.Entities.size()), std::to_string(rows.Places.size()), qracPath, callandPath})
             << "\n";
   return 0;
 }

@@ -120,8 +120,7 @@ CtyPrefix ParsePrefix(const std::string& token, const CtyEntity& entity, int lin
       double offset = 0;
       good = ReadDegrees(inside, 24, offset);
     }
-    if (!good)
-      throw ParseError{lineNumber, FillIn(TrUtf8("'%s': bad value in %s"), {token, open + inside + close})};
+    if (!good) throw ParseError{lineNumber, FillIn(TrUtf8("'%s': bad value in %s"), {token, open + inside + close})};
     pos = end + 1;
   }
   return prefix;

@@ -8,12 +8,12 @@
 
 #include "common/cp437.h"
 #include "common/fill_in.h"
-#include "common/translation.h"
-#include "common/real48.h"
-#include "common/short_string.h"
 #include "common/formats/map_record.h"
 #include "common/formats/place_records.h"
 #include "common/formats/rotator_calibration.h"
+#include "common/real48.h"
+#include "common/short_string.h"
+#include "common/translation.h"
 
 namespace {
 
