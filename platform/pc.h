@@ -138,9 +138,13 @@ int CellHeight();
 // ----------------------------------------------------------- parallel ports
 
 constexpr uint16_t kLpt1Base = 888, kLpt2Base = 632;
-// The three registers of each port: base (data), base+1 (status),
-// base+2 (control). An absent port reads as all lines idle (0xFF status is
-// not assumed: it reads as the backend reports; see parallel_port.h).
+// The three registers of each port, as offsets from its base address. An
+// absent port reads as all lines idle (0xFF status is not assumed: it reads
+// as the device reports; see parallel_port.h).
+constexpr int kPortData = 0;     // written by the program
+constexpr int kPortStatus = 1;   // read
+constexpr int kPortControl = 2;  // read and written; the program keeps the bits it does not own
+constexpr int kPortRegisterCount = 3;
 uint8_t PortRead(uint16_t address);
 void PortWrite(uint16_t address, uint8_t value);
 // A message from the port backend that the user should see (device cannot

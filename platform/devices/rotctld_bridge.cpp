@@ -9,8 +9,8 @@
 //   channel 0  the only one; strobes for another are dropped
 //
 // A card value is turned into the bearing the card would turn it to with the
-// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
-// waiting for it (the second status read after the strobe still finding the
+// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as
+// "P az 0" only when the program goes on waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
 // antenna; the channel select that begins the next transfer drops a value
