@@ -1,5 +1,5 @@
-// Locators, bearings and distances against Hamlib's locator and qrb
-// functions, an independent implementation on a sphere of 111.2 km a
+// Locators, bearings and distances, short and long path, against Hamlib's
+// locator, qrb and long-path functions, an independent implementation on a sphere of 111.2 km a
 // degree (ours has 1/0.009 = 111.1 km a degree, 40 000 km round) that
 // rounds its azimuths to whole degrees.
 #include <gtest/gtest.h>
@@ -87,6 +87,30 @@ TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
   EXPECT_GT(compared, 19000);
 }
 
+TEST_F(Hamlib, LongPathsOfRandomPairs) {
+  std::mt19937 random(20261224);
+  std::uniform_real_distribution<double> latitudes(-89.5, 89.5), longitudes(-180, 180);
+  int compared = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const double lat1 = latitudes(random), lon1 = longitudes(random);
+    const double lat2 = latitudes(random), lon2 = longitudes(random);
+    SetStationPosition(lat1, lon1);
+    SetTargetPosition(lat2, lon2);
+    ComputeBearingAndDistance();
+    double distance = 0, azimuth = 0;
+    ASSERT_EQ(RIG_OK, qrb(lon1, lat1, lon2, lat2, &distance, &azimuth));
+    if (State.DistanceKm < 20 || State.DistanceKm > 19980) continue;
+    const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+    // Each the whole circle less the short path, on its own sphere.
+    EXPECT_NEAR(distance_long_path(distance), ours.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.02)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    EXPECT_LE(AngleApart(azimuth_long_path(azimuth), ours.BearingDeg), 0.5 + 1e-6)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    ++compared;
+  }
+  EXPECT_GT(compared, 4500);
+}
+
 TEST_F(Hamlib, HelsinkiNewYork) {
   SetStationPosition(60.17, 24.94);
   SetTargetPosition(40.71, -74.01);
@@ -97,4 +121,9 @@ TEST_F(Hamlib, HelsinkiNewYork) {
   EXPECT_EQ(6614, std::lround(State.DistanceKm));
   EXPECT_EQ(300, std::lround(azimuth));
   EXPECT_NEAR(299.7, State.BearingDeg, 0.05);
+  const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+  EXPECT_EQ(33386, std::lround(ours.DistanceKm));
+  EXPECT_EQ(33413, std::lround(distance_long_path(distance)));
+  EXPECT_NEAR(119.7, ours.BearingDeg, 0.05);
+  EXPECT_EQ(120, std::lround(azimuth_long_path(azimuth)));
 }
