@@ -13,6 +13,9 @@ namespace {
 // Under the readout's rows 17 to 21, in its column.
 constexpr int kLineRow = 22;
 constexpr int kLineColumn = 6;
+// After the line, columns 31 and 32: the tall map's grid number -70 (-50 on
+// an EGA) stands in this row from column 33, so the mark stops short of it.
+constexpr char kAntennaMark[] = " \x11";  // a blank and the pointer at the line
 
 // The numbers as the result line writes them.
 std::string LongPathText() {
@@ -36,8 +39,7 @@ void ShowLongPathLine() { WriteLineCells(0, LongPathText()); }
 
 void ShowLongPathMark(bool antennaOnLongPath) {
   if (State.LongPathLineCells == 0) ShowLongPathLine();
-  const std::string mark = Tr(" <- antenni");
-  WriteLineCells(static_cast<int>(LongPathText().size()), antennaOnLongPath ? mark : std::string(mark.size(), ' '));
+  WriteLineCells(static_cast<int>(LongPathText().size()), antennaOnLongPath ? kAntennaMark : "  ");
 }
 
 void ClearLongPathLine() {

@@ -115,15 +115,15 @@ TEST(LongPath, TheKeyTurnsTheAntennaTheLongWayAndBack) {
   TurnToOtherPath();
   EXPECT_EQ(std::vector<int>{155}, RecordedDataWrites());
   EXPECT_EQ(270, State.RotatorBearing);
-  EXPECT_EQ(Row22With(std::string(kLine) + " <- antenni"), RowText(22));
+  EXPECT_EQ(Row22With(std::string(kLine) + " ◄"), RowText(22));
   EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis", TextAt(14, 25, 36));
   TurnToOtherPath();
   EXPECT_EQ((std::vector<int>{155, 65}), RecordedDataWrites());
   EXPECT_EQ(90, State.RotatorBearing);
-  EXPECT_EQ(Row22With(std::string(kLine) + std::string(11, ' ')), RowText(22));
+  EXPECT_EQ(Row22With(std::string(kLine) + "  "), RowText(22));
   // Gone with the readout, mark and all.
   ClearLongPathLine();
-  EXPECT_EQ(Row22With(std::string(36, ' ')), RowText(22));
+  EXPECT_EQ(Row22With(std::string(27, ' ')), RowText(22));
 }
 
 TEST(LongPath, NoKeyWithoutSteeringOrBearingAndNoMarkWithoutATurn) {
@@ -154,7 +154,7 @@ TEST(LongPath, NoKeyWithoutSteeringOrBearingAndNoMarkWithoutATurn) {
   unsetenv("PALLOKE_ROTATOR_TIMEOUT");
   EXPECT_EQ(std::vector<int>{155}, RecordedDataWrites());
   EXPECT_TRUE(State.AntennaOnLongPath);
-  EXPECT_EQ(Row22With(std::string(kLine) + " <- antenni"), RowText(22));
+  EXPECT_EQ(Row22With(std::string(kLine) + " ◄"), RowText(22));
   EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !", TextAt(14, 25, 35));
 }
 
@@ -163,5 +163,5 @@ TEST(LongPath, KeyMarkWrittenAfterTheLineWasRemoved) {
   SteeringToBearing90("sim:speed=50,start=65");
   ClearLongPathLine();
   TurnToOtherPath();
-  EXPECT_EQ(Row22With(std::string(kLine) + " <- antenni"), RowText(22));
+  EXPECT_EQ(Row22With(std::string(kLine) + " ◄"), RowText(22));
 }

@@ -5,6 +5,7 @@
 # without it.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
+need convert compare
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 row() { sed -n "$2p" "$1" | sed 's/ *$//'; }
@@ -38,7 +39,7 @@ for dump in asked long short; do
   [ "$(row "$work/stucklong/$dump.txt" 1)" = "  Toinen kohdepaikka  k/e ?" ] || fail "$dump: the question is not asked again"
 done
 [ "$(row "$work/stucklong/asked.txt" 22)" = "$line" ] || fail "no long-path line: '$(row "$work/stucklong/asked.txt" 22)'"
-[ "$(row "$work/stucklong/long.txt" 22)" = "$line <- antenni" ] || fail "no long-path mark: '$(row "$work/stucklong/long.txt" 22)'"
+[ "$(row "$work/stucklong/long.txt" 22)" = "$line ◄" ] || fail "no long-path mark: '$(row "$work/stucklong/long.txt" 22)'"
 [ "$(row "$work/stucklong/short.txt" 22)" = "$line" ] || fail "the mark stays on the short path"
 for run in stucklong stuckshort; do
   for dump in asked long short; do
@@ -57,6 +58,20 @@ for dump in long short; do
   diff <(sed '1d;22d;25d;/^bell /d' "$work/stucklong/asked.txt") <(sed '1d;22d;25d;/^bell /d' "$work/stucklong/$dump.txt") ||
     fail "P changed more than rows 22 and 25"
 done
+
+# On the map too: the turns change the pictures only in rows 1 and 25 and
+# in the mark's two cells of row 22 (x 240-255, y 336-351 of the 640x480
+# map); the grid number -70 just after them stays.
+masked() { convert "$1" -fill black -draw 'rectangle 0,0 639,15' -draw 'rectangle 240,336 255,351' \
+             -draw 'rectangle 0,384 639,399' "$2"; }
+masked "$work/stucklong/asked.png" "$work/asked.png"
+for dump in long short; do
+  masked "$work/stucklong/$dump.png" "$work/$dump.png"
+  [ "$(compare -metric AE "$work/asked.png" "$work/$dump.png" null: 2>&1)" = 0 ] ||
+    fail "P changed the map picture beyond rows 1, 22 and 25"
+done
+[ "$(compare -metric AE "$work/stucklong/asked.png" "$work/stucklong/long.png" null: 2>&1)" != 0 ] ||
+  fail "the mark is not on the map picture"
 
 # Without steering, or for a target without a bearing (the station's own
 # locator), P is a key like any other: nothing changes.
