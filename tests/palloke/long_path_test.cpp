@@ -96,7 +96,7 @@ namespace {
 void SteeringToBearing90(const std::string& card) {
   FreshScreenWithDottedRow22();
   State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorEnabled = true;
   State.BearingDeg = 90;
   State.DistanceKm = 1000;
