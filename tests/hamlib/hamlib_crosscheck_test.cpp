@@ -1,7 +1,7 @@
-// Locators, bearings and distances, short and long path, against Hamlib's
-// locator, qrb and long-path functions, an independent implementation on a sphere of 111.2 km a
-// degree (ours has 1/0.009 = 111.1 km a degree, 40 000 km round) that
-// rounds its azimuths to whole degrees.
+// Locators, bearings and distances (short and long path) against Hamlib's
+// locator, qrb and long-path functions, an independent implementation on a
+// sphere of 111.2 km a degree (ours has 1/0.009 = 111.1 km a degree,
+// 40 000 km round) that rounds its azimuths to whole degrees.
 #include <gtest/gtest.h>
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
@@ -82,33 +82,15 @@ TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     EXPECT_LE(AngleApart(azimuth, State.BearingDeg), 0.5 + 1e-6)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
-    ++compared;
-  }
-  EXPECT_GT(compared, 19000);
-}
-
-TEST_F(Hamlib, LongPathsOfRandomPairs) {
-  std::mt19937 random(20261224);
-  std::uniform_real_distribution<double> latitudes(-89.5, 89.5), longitudes(-180, 180);
-  int compared = 0;
-  for (int i = 0; i < 5000; ++i) {
-    const double lat1 = latitudes(random), lon1 = longitudes(random);
-    const double lat2 = latitudes(random), lon2 = longitudes(random);
-    SetStationPosition(lat1, lon1);
-    SetTargetPosition(lat2, lon2);
-    ComputeBearingAndDistance();
-    double distance = 0, azimuth = 0;
-    ASSERT_EQ(RIG_OK, qrb(lon1, lat1, lon2, lat2, &distance, &azimuth));
-    if (State.DistanceKm < 20 || State.DistanceKm > 19980) continue;
+    // The long path: each the whole circle less the short one, on its own sphere.
     const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
-    // Each the whole circle less the short path, on its own sphere.
     EXPECT_NEAR(distance_long_path(distance), ours.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.02)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     EXPECT_LE(AngleApart(azimuth_long_path(azimuth), ours.BearingDeg), 0.5 + 1e-6)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     ++compared;
   }
-  EXPECT_GT(compared, 4500);
+  EXPECT_GT(compared, 19000);
 }
 
 TEST_F(Hamlib, HelsinkiNewYork) {
