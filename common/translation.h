@@ -34,7 +34,8 @@ const char* TrContext(const char* context, const char* finnishCp437);
 // translation. A `%s` in it stands for a value (FillIn, common/fill_in.h).
 const char* TrUtf8(const char* text);
 
-// Once at the top of main: the locale of the environment (messages and the
-// character set; numbers keep their C form) and the program's catalog,
-// found beside the program in the build tree or where it is installed.
+// Once at the top of main: the messages locale of the environment (the
+// other categories stay C: numbers keep their form) and the program's
+// catalog, found beside the program in the build tree or where it is
+// installed.
 void StartTranslations(const char* domainOrProgram);
