@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 
 namespace {
 // How long one empty poll of KeyPressed waits: short enough for a smooth
@@ -15,8 +16,11 @@ int PopKey() {
 }
 }  // namespace
 
+// A signal that asked the program to end is acted on wherever it waits,
+// sleeps or reads the clock: a long computation comes by one of these.
 int ReadKey() {
   while (Pc.KeyQueue.empty()) {
+    EndOnPendingSignal();
     ActiveBackend->Present();
     ActiveBackend->WaitForKey(-1);
   }
@@ -24,12 +28,14 @@ int ReadKey() {
 }
 
 bool KeyPressed() {
+  EndOnPendingSignal();
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
   return ActiveBackend->WaitForKey(kPollWaitMs) || !Pc.KeyQueue.empty();
 }
 
 void Delay(int milliseconds) {
+  EndOnPendingSignal();
   if (milliseconds <= 0) return;
   ActiveBackend->Present();
   ActiveBackend->Sleep(milliseconds);
@@ -40,7 +46,10 @@ void Bell() {
   ActiveBackend->Bell();
 }
 
-uint64_t ClockMs() { return ActiveBackend->NowMs(); }
+uint64_t ClockMs() {
+  EndOnPendingSignal();
+  return ActiveBackend->NowMs();
+}
 
 namespace {
 // The PC clock as broken-down local time.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_render.h"
 #include "platform/backends/screen_lines.h"
@@ -217,6 +218,9 @@ class SdlBackend : public Backend {
     const uint64_t start = NowMs();
     bool gotKey = false;
     for (;;) {
+      // SIGINT, SIGTERM and SIGHUP end the window as its close does; the
+      // waits below wake at least every blink, so the signal is seen soon.
+      if (PendingEndSignal() != 0) Quit();
       Present();
       const uint64_t now = NowMs();
       CloseIdleAudio(now);
@@ -253,17 +257,22 @@ class SdlBackend : public Backend {
     for (;;) {
       Present();
       SDL_Event event;
+      if (PendingEndSignal() != 0) return;
       if (!SDL_WaitEventTimeout(&event, 250)) continue;
       if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
       if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     }
   }
 
+  [[noreturn]] void Quit() {
+    quitAsked_ = true;
+    ExitProgram(0);
+  }
+
   bool HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:  // window closed, or SIGTERM/SIGINT
-        quitAsked_ = true;
-        ExitProgram(0);
+      case SDL_QUIT:  // the window closed
+        Quit();
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
