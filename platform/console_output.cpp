@@ -1,4 +1,5 @@
 // The 80 x 25 text screen: cells, cursor, colour and console writes.
+#include <cassert>
 #include <cstring>
 
 #include "common/number_format.h"
@@ -8,6 +9,10 @@
 PcState Pc;
 
 namespace {
+
+// Cell coordinates passed between the platform's own parts; a program's
+// position goes through GotoXY, which ignores one off the screen.
+bool OnScreen(int column, int row) { return column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows; }
 
 void BlankRow(int rowIndex, uint8_t attribute) {
   std::memset(Pc.Text.Chars[rowIndex], ' ', kScreenColumns);
@@ -60,6 +65,7 @@ void PutCharacter(uint8_t c, bool keepAttribute) {
 }  // namespace
 
 void DrawCellIntoGraphics(int column, int row, int foreground) {
+  assert(OnScreen(column, row));
   auto& g = Pc.Graphics;
   const int cellRows = g.CellRows;
   const uint8_t* glyph = FontGlyph(Pc.Text.Chars[row - 1][column - 1], cellRows);
@@ -97,7 +103,7 @@ void ClrEol() {
 }
 
 void GotoXY(int column, int row) {
-  if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
+  if (!OnScreen(column, row)) return;
   Pc.Text.CursorColumn = column;
   Pc.Text.CursorRow = row;
   MarkScreenChanged();
@@ -110,11 +116,6 @@ void TextColor(int colour) {
   auto& a = Pc.Text.TextAttribute;
   const bool blink = (colour & 16) != 0;
   a = static_cast<uint8_t>((a & 0x70) | (colour & 15) | (blink ? 0x80 : 0));
-}
-
-void TextBackground(int colour) {
-  auto& a = Pc.Text.TextAttribute;
-  a = static_cast<uint8_t>((a & 0x8F) | ((colour & 7) << 4));
 }
 
 int CurrentTextAttribute() { return Pc.Text.TextAttribute; }
@@ -141,8 +142,15 @@ void ConWriteLn(const std::string& text) {
 
 void DosWriteChar(char c) { PutCharacter(static_cast<uint8_t>(c), true); }
 
-uint8_t ScreenChar(int column, int row) { return Pc.Text.Chars[row - 1][column - 1]; }
-uint8_t ScreenAttribute(int column, int row) { return Pc.Text.Attributes[row - 1][column - 1]; }
+uint8_t ScreenChar(int column, int row) {
+  assert(OnScreen(column, row));
+  return Pc.Text.Chars[row - 1][column - 1];
+}
+uint8_t ScreenAttribute(int column, int row) {
+  assert(OnScreen(column, row));
+  return Pc.Text.Attributes[row - 1][column - 1];
+}
 std::string ScreenRowText(int row) {
+  assert(OnScreen(1, row));
   return std::string(reinterpret_cast<const char*>(Pc.Text.Chars[row - 1]), kScreenColumns);
 }

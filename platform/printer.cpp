@@ -61,10 +61,14 @@ PrinterSetting ReadSetting() {
     setting.Value = text.substr(3);
   } else if (text.rfind("lp:", 0) == 0) {
     setting.Kind = PrinterKind::Invalid;
-    setting.Problem = Cp437("tulostusjonon nimi \"") + VisibleText(Utf8ToCp437(text.substr(3))) + Cp437("\" ei kelpaa");
+    // TRANSLATORS: at most 30 cells
+    setting.Problem = Tr("tulostusjonon nimi \"") + VisibleText(Utf8ToCp437(text.substr(3))) +
+                      // TRANSLATORS: at most 30 cells
+                      Tr("\" ei kelpaa");
   } else {
     setting.Kind = PrinterKind::Invalid;
-    setting.Problem = Cp437("PC_PRINTER=") + VisibleText(Utf8ToCp437(text)) + Cp437(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
+    // TRANSLATORS: at most 60 cells
+    setting.Problem = Cp437("PC_PRINTER=") + VisibleText(Utf8ToCp437(text)) + Tr(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
   }
   return setting;
 }
@@ -153,12 +157,12 @@ bool MakeKeptFile() {
 // The reason takes one row at most, so the rows below always name the file
 // that keeps the listing, however long the reason (a long PC_PRINTER).
 void ComposeMessage() {
-  const std::string prefix = Cp437("Tulostus ei onnistu: ");
+  const std::string prefix = Tr("Tulostus ei onnistu: ");
   Printer.Message = prefix + VisibleText(Printer.Reason, kMessageRowRoom - std::min(prefix.size(), kMessageRowRoom)) + "\n";
   if (Printer.Unsaved.empty())
-    Printer.Message += Cp437("Tuloste on tallessa tiedostossa\n") + VisibleText(Utf8ToCp437(Printer.KeptPath));
+    Printer.Message += Tr("Tuloste on tallessa tiedostossa\n") + VisibleText(Utf8ToCp437(Printer.KeptPath));
   else
-    Printer.Message += Cp437("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
+    Printer.Message += Tr("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
 }
 
 void KeepLines(const std::vector<std::string>& lines) {
@@ -197,7 +201,7 @@ bool PrinterWriteLine(const std::string& line) {
       if (notPlain)
         FailListing(std::string(Tr("tiedosto ")) + path + Tr(" ei ole tavallinen tiedosto"), {line});
       else
-        FailListing(Cp437("tiedostoon ") + path + Cp437(" ei voi kirjoittaa"), {line});
+        FailListing(Tr("tiedostoon ") + path + Tr(" ei voi kirjoittaa"), {line});
       return false;
     }
     case PrinterKind::Lp:

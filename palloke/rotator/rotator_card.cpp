@@ -1,15 +1,7 @@
-// The rotator card's registers as the program drives them.
-//
-//   register (port field)        bit  dir    meaning
-//   data    (RotatorDataPort)    0-7  write  direction value to turn to
-//   status  (RotatorStatusPort)   7   read   1: card ready (BUSY, pin 11, inverted by the port)
-//   status                        4   read   1: antenna at the value last sent (SELECT, pin 13)
-//   status                        3   read   0: automatic control, 1: manual (ERROR, pin 15)
-//   control (RotatorControlPort)  3   write  channel select (SELECT IN, pin 17, inverted)
-//   control                       0   write  strobe after each data byte (STROBE, pin 1, inverted)
-//
-// Control changes are read-modify-write: the other bits are written back as
-// they were read. Each status test reads the register once.
+// The rotator card's registers as the program drives them: the lines of
+// platform/rotator_card_lines.h at the addresses in RotatorDataPort,
+// RotatorStatusPort and RotatorControlPort. Each status test reads the
+// register once.
 #include "palloke/rotator/rotator_card.h"
 
 #include "common/formats/rotator_calibration.h"

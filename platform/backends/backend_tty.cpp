@@ -17,13 +17,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
 #include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
+#include "platform/backends/terminal_glyphs.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ namespace {
 // curses' order.
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The terminal's keys other than characters and function keys, with what a
+// PC gives for them: an extended key (0, then the scan code) or a code.
+struct TerminalKey {
+  int CursesKey;
+  bool Extended;
+  int PcCode;
+};
+constexpr TerminalKey kTerminalKeys[] = {
+    {KEY_UP, true, kScanUp},          {KEY_DOWN, true, kScanDown},        {KEY_LEFT, true, kScanLeft},
+    {KEY_RIGHT, true, kScanRight},    {KEY_HOME, true, kScanHome},        {KEY_END, true, kScanEnd},
+    {KEY_PPAGE, true, kScanPageUp},   {KEY_NPAGE, true, kScanPageDown},   {KEY_IC, true, kScanInsert},
+    {KEY_DC, true, kScanDelete},      {KEY_BTAB, true, kScanShiftTab},    {KEY_BACKSPACE, false, kKeyBackspace},
+    {KEY_ENTER, false, kKeyEnter},
+};
 
 // What the emergency restore needs, set up before it can be called.
 termios shellModes;
@@ -60,6 +76,9 @@ void AddCapability(const char* name) {
 class TtyBackend : public Backend {
   static constexpr int kGreyOnBlack = 7 * 8;
   static constexpr int kGoneWakes = 3;
+  // The visual bell: how long the screen shows reversed, and the least time
+  // from one flash to the next (bells in a burst flash once).
+  static constexpr int kFlashMs = 150, kFlashGapMs = 300;
 
  public:
   bool Open() {
@@ -99,9 +118,7 @@ class TtyBackend : public Backend {
     AddCapability("rmcup");
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    startMs_ = ToMs(now);
+    startMs_ = MonotonicMs();
     return true;
   }
 
@@ -135,11 +152,7 @@ class TtyBackend : public Backend {
     }
   }
 
-  uint64_t NowMs() override {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return ToMs(now) - startMs_;
-  }
+  uint64_t NowMs() override { return static_cast<uint64_t>(MonotonicMs() - startMs_); }
 
   // Keys typed meanwhile wait in the terminal's input.
   void Sleep(int ms) override {
@@ -147,7 +160,21 @@ class TtyBackend : public Backend {
     for (uint64_t now = NowMs(); now < end; now = NowMs()) WaitOnPoll(false, static_cast<int>(end - now));
   }
 
-  void Bell() override { beep(); }
+  // The bell is also seen: the screen flashes in reverse video, so a
+  // refusal shows where the terminal is silent.
+  void Bell() override {
+    beep();
+    const uint64_t now = NowMs();
+    if (lastFlashMs_ != 0 && now < lastFlashMs_ + kFlashGapMs) return;
+    lastFlashMs_ = now;
+    flashing_ = true;
+    Pc.ScreenChanged = true;
+    Present();
+    napms(kFlashMs);
+    flashing_ = false;
+    Pc.ScreenChanged = true;
+    Present();
+  }
 
   bool OpenGraphics() override { return false; }
 
@@ -157,10 +184,6 @@ class TtyBackend : public Backend {
   void CloseForSignal() override { End(false); }
 
  private:
-  static uint64_t ToMs(const timespec& t) {
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec / 1000000);
-  }
-
   void End(bool leaveText) {
     if (!screen_) return;
     terminalTaken = 0;
@@ -211,6 +234,14 @@ class TtyBackend : public Backend {
       if (background != 0) look |= A_REVERSE;
     }
     if (attribute & 0x80) look |= A_BLINK;
+    if (flashing_) look ^= A_REVERSE;
+    // Without UTF-8 the box lines come from the terminal's line-drawing
+    // set and the other characters are shown as their nearest ASCII.
+    const chtype line = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
+    if (line != 0) {
+      mvaddch(row, column, line | look | COLOR_PAIR(pair));
+      return;
+    }
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
     setcchar(&cell, text, look, pair, nullptr);
@@ -218,10 +249,37 @@ class TtyBackend : public Backend {
   }
 
   wchar_t CellCharacter(uint8_t code) const {
+    if (!utf8_) return static_cast<wchar_t>(Cp437NearestAscii(code));
     const char32_t character = Cp437ToUnicode(code);
-    if (character == 0) return L' ';
-    if (utf8_ || character < 0x7F) return static_cast<wchar_t>(character);
-    return L'?';  // a terminal that cannot show it
+    return character == 0 ? L' ' : static_cast<wchar_t>(character);
+  }
+
+  static chtype LineDrawingCharacter(LineGlyph glyph) {
+    switch (glyph) {
+      case LineGlyph::None: return 0;
+      case LineGlyph::Horizontal: return ACS_HLINE;
+      case LineGlyph::Vertical: return ACS_VLINE;
+      case LineGlyph::UpperLeft: return ACS_ULCORNER;
+      case LineGlyph::UpperRight: return ACS_URCORNER;
+      case LineGlyph::LowerLeft: return ACS_LLCORNER;
+      case LineGlyph::LowerRight: return ACS_LRCORNER;
+      case LineGlyph::TeeRight: return ACS_LTEE;
+      case LineGlyph::TeeLeft: return ACS_RTEE;
+      case LineGlyph::TeeDown: return ACS_TTEE;
+      case LineGlyph::TeeUp: return ACS_BTEE;
+      case LineGlyph::Cross: return ACS_PLUS;
+      case LineGlyph::Block: return ACS_BLOCK;
+      case LineGlyph::Shade: return ACS_CKBOARD;
+      case LineGlyph::Degree: return ACS_DEGREE;
+      case LineGlyph::PlusMinus: return ACS_PLMINUS;
+      case LineGlyph::LessEqual: return ACS_LEQUAL;
+      case LineGlyph::GreaterEqual: return ACS_GEQUAL;
+      case LineGlyph::Pi: return ACS_PI;
+      case LineGlyph::Pound: return ACS_STERLING;
+      case LineGlyph::Bullet: return ACS_BULLET;
+      case LineGlyph::Diamond: return ACS_DIAMOND;
+    }
+    return 0;
   }
 
   // Reads what the terminal has sent; true when a key was queued.
@@ -239,9 +297,9 @@ class TtyBackend : public Backend {
     auto& queue = Pc.KeyQueue;
     switch (character) {
       case 127:
-      case 8: queue.push_back(8); return true;
+      case kKeyBackspace: queue.push_back(kKeyBackspace); return true;
       case '\r':
-      case '\n': queue.push_back(13); return true;
+      case '\n': queue.push_back(kKeyEnter); return true;
       default: break;
     }
     if (character < 0x20) {  // Esc, Tab and Ctrl+letter as they are
@@ -265,26 +323,17 @@ class TtyBackend : public Backend {
       AppendExtendedKey(scan, queue);
       return true;
     }
-    int scan = 0;
-    switch (key) {
-      case KEY_UP: scan = kScanUp; break;
-      case KEY_DOWN: scan = kScanDown; break;
-      case KEY_LEFT: scan = kScanLeft; break;
-      case KEY_RIGHT: scan = kScanRight; break;
-      case KEY_HOME: scan = 71; break;
-      case KEY_END: scan = 79; break;
-      case KEY_PPAGE: scan = 73; break;
-      case KEY_NPAGE: scan = 81; break;
-      case KEY_IC: scan = 82; break;
-      case KEY_DC: scan = 83; break;
-      case KEY_BTAB: scan = 15; break;
-      case KEY_BACKSPACE: queue.push_back(8); return true;
-      case KEY_ENTER: queue.push_back(13); return true;
-      case KEY_RESIZE: resized_ = true; return false;
-      default: return false;
+    if (key == KEY_RESIZE) {
+      resized_ = true;
+      return false;
     }
-    AppendExtendedKey(scan, queue);
-    return true;
+    for (const TerminalKey& known : kTerminalKeys) {
+      if (known.CursesKey != key) continue;
+      if (known.Extended) AppendExtendedKey(known.PcCode, queue);
+      else queue.push_back(static_cast<uint8_t>(known.PcCode));
+      return true;
+    }
+    return false;
   }
 
   // Waits on the terminal's input (when `forInput`) and on the signal pipe.
@@ -307,8 +356,10 @@ class TtyBackend : public Backend {
   bool colours_ = false;
   bool brightColours_ = false;
   bool resized_ = false;
+  bool flashing_ = false;
+  uint64_t lastFlashMs_ = 0;
   int goneWakes_ = 0;
-  uint64_t startMs_ = 0;
+  int64_t startMs_ = 0;
 };
 
 }  // namespace

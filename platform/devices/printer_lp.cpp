@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <vector>
 
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "platform/end_signals.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ namespace {
 constexpr int kJobTimeLimitMs = 60000;
 constexpr size_t kErrorTextLimit = 4096;
 constexpr int kExecFailedExit = 127;
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::string FirstLine(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
@@ -58,13 +53,13 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
 
   int input[2], errors[2];
   if (pipe2(input, O_CLOEXEC) != 0) {
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
   if (pipe2(errors, O_CLOEXEC) != 0) {
     close(input[0]);
     close(input[1]);
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
   const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -86,7 +81,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   if (pid < 0) {
     close(input[1]);
     close(errors[0]);
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
 
@@ -103,7 +98,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   std::string errorText;
   int status = 0;
   bool exited = false, timedOut = false, brokenOff = false;
-  const int64_t deadline = NowMs() + kJobTimeLimitMs;
+  const int64_t deadline = MonotonicMs() + kJobTimeLimitMs;
   // A signal to end the program breaks the job off: its lines are kept.
   const int signalsBefore = EndSignalCount();
   if (utf8Text.empty()) {
@@ -117,7 +112,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
       inputFd = -1;
     }
     if (exited && !errorsOpen) break;
-    const int64_t left = deadline - NowMs();
+    const int64_t left = deadline - MonotonicMs();
     brokenOff = EndSignalCount() != signalsBefore;
     if (left <= 0 || brokenOff) {
       if (!exited) {
@@ -167,18 +162,18 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     return false;
   }
   if (timedOut) {
-    reason = Cp437("lp ei vastannut minuutissa");
+    reason = Tr("lp ei vastannut minuutissa");
     return false;
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && written == utf8Text.size()) return true;
   if (WIFEXITED(status) && WEXITSTATUS(status) == kExecFailedExit) {
-    reason = Cp437("lp-komentoa ei löydy (CUPS puuttuu)");
+    reason = Tr("lp-komentoa ei l\x94ydy (CUPS puuttuu)");
     return false;
   }
   const std::string line = FirstLine(errorText);
   if (!line.empty()) reason = VisibleText(Utf8ToCp437(line));
-  else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) reason = Cp437("lp ei lukenut koko tulostetta");
-  else if (WIFEXITED(status)) reason = Cp437("lp päättyi koodilla ") + std::to_string(WEXITSTATUS(status));
-  else reason = Cp437("lp keskeytyi");
+  else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) reason = Tr("lp ei lukenut koko tulostetta");
+  else if (WIFEXITED(status)) reason = Tr("lp p\x84\x84ttyi koodilla ") + std::to_string(WEXITSTATUS(status));
+  else reason = Tr("lp keskeytyi");
   return false;
 }

@@ -1,15 +1,7 @@
 // A simulated rotator card with its antenna, behind the registers of one
-// parallel port ("sim[:options]").
-//
-//   register  bit  dir    the simulated card
-//   data      0-7  write  latched on the strobe: the value to turn to
-//   status     7   read   1: card ready (0 with "notready")
-//   status     4   read   1: antenna within half a unit of the value latched
-//   status     3   read   0: switch on automatic, 1: manual ("manual")
-//   status   0-2,6 read   1 (idle lines); bit 5 reads 0
-//   control    3   write  1: channel 0 selected, the only channel the card has;
-//                         strobes while it is 0 go to an absent channel
-//   control    0   write  a 0 -> 1 change strobes the data byte in
+// parallel port ("sim[:options]"), on the lines of platform/rotator_card_lines.h.
+// Channel 0 is the only channel the card has: strobes while it is not
+// selected go to an absent channel. "On the value" means within half a unit.
 //
 // The antenna moves towards the latched value at a steady speed, measured on
 // the platform clock (virtual on the headless backend). Options, separated
@@ -23,6 +15,8 @@
 #include <sstream>
 
 #include "platform/devices/port_devices.h"
+#include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 
@@ -121,6 +115,6 @@ std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& 
   SimOptions options;
   const std::string wrong = ParseOptions(optionText, options);
   if (!wrong.empty())
-    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": sim: tuntematon valinta " + wrong);
+    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": " + Tr("sim: tuntematon valinta ") + Utf8ToCp437(wrong));
   return std::make_unique<SimulatedRotatorCard>(options);
 }

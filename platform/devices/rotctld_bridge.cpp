@@ -1,20 +1,16 @@
 // The rotator card played in front of a rotator daemon that speaks the
-// rotctld network protocol ("rotctld:HOST:PORT").
-//
-//   register  bit  dir    the bridge
-//   data      0-7  write  latched on the strobe: the card value to turn to
-//   status     7   read   1: the daemon answers (0 while it cannot be reached,
-//                         stops answering, or ANTACTRL.DTA cannot be read)
-//   status     4   read   1: the present azimuth ("p") is within the tolerance
-//                         of the bearing of the value latched
-//   status     3   read   always 0: a daemon has no manual switch
-//   status   0-2,6 read   1 (idle lines); bit 5 reads 0
-//   control    3   write  1: channel 0, the only one; other strobes are dropped
-//   control    0   write  a 0 -> 1 change strobes the data byte in
+// rotctld network protocol ("rotctld:HOST:PORT"), on the lines of
+// platform/rotator_card_lines.h. Where it differs from a card:
+//   ready      while the daemon answers (not while it cannot be reached, stops
+//              answering, or ANTACTRL.DTA cannot be read)
+//   on target  the present azimuth ("p") is within the tolerance of the
+//              bearing of the value latched
+//   manual     never: a daemon has no manual switch
+//   channel 0  the only one; strobes for another are dropped
 //
 // A card value is turned into the bearing the card would turn it to with the
-// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
-// waiting for it (the second status read after the strobe still finding the
+// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as
+// "P az 0" only when the program goes on waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
 // antenna; the channel select that begins the next transfer drops a value
@@ -34,9 +30,10 @@
 #include <thread>
 
 #include "common/cp437.h"
-#include "common/translation.h"
 #include "common/formats/rotator_calibration.h"
+#include "common/translation.h"
 #include "platform/devices/port_devices.h"
+#include "platform/monotonic_clock.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 #include "platform/devices/host_lookup.h"
@@ -58,11 +55,6 @@ constexpr int kPollIntervalMs = 100;
 // How often a daemon that was lost is called again.
 constexpr int kReconnectIntervalMs = 2000;
 
-int64_t RealMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 double AngleGapDeg(double a, double b) {
   const double gap = std::fmod(std::fabs(a - b), 360.0);
   return gap > 180 ? 360 - gap : gap;
@@ -74,7 +66,7 @@ class RotctldBridge : public ParallelPortDevice {
       : label_("LPT" + std::to_string(lptNumber) + ": rotctld " + hostAndPort + " ") {
     const size_t colon = hostAndPort.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == hostAndPort.size()) {
-      message_ = label_ + Utf8ToCp437("asetus on muotoa rotctld:KONE:PORTTI");
+      message_ = label_ + Tr("asetus on muotoa rotctld:KONE:PORTTI");
       return;
     }
     host_ = hostAndPort.substr(0, colon);
@@ -119,11 +111,11 @@ class RotctldBridge : public ParallelPortDevice {
  private:
   bool LoadCalibration() {
     if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
-      message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
+      message_ = label_ + Tr("ei kalibrointia: ANTACTRL.DTA puuttuu");
       return false;
     }
     if (!(std::fabs(calibration_.CalValuePerDegree) > 1e-9)) {
-      message_ = label_ + Utf8ToCp437("ANTACTRL.DTA: yksiköitä asteelle 0");
+      message_ = label_ + Tr("ANTACTRL.DTA: yksik\x94it\x84 asteelle 0");
       return false;
     }
     toleranceDeg_ = std::fmax(1.0, 0.5 / std::fabs(calibration_.CalValuePerDegree));
@@ -141,13 +133,14 @@ class RotctldBridge : public ParallelPortDevice {
     std::string problem;
     if (LookUpHost(host_, port_, kLookupTimeoutMs, addresses_, timedOut, problem)) return true;
     if (timedOut) message_ = label_ + Tr("ei l\x94ydy (nimipalvelu ei vastannut)");
-    else message_ = label_ + Utf8ToCp437("ei löydy (") + VisibleText(Utf8ToCp437(problem)) + ")";
+    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+    else message_ = label_ + Tr("ei l\x94ydy (") + VisibleText(Utf8ToCp437(problem)) + ")";
     return false;
   }
 
   uint8_t ReadStatus() {
     if (!usable_) return 0;
-    if (fd_ < 0 && RealMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
+    if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
     if (fd_ < 0 || !RefreshAzimuth()) return kCardStatusIdleLines;
     const bool onTarget = haveTarget_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) <= toleranceDeg_;
     if (haveTarget_ && !onTarget && !sent_ && ++readsSinceStrobe_ >= 2) {
@@ -161,7 +154,7 @@ class RotctldBridge : public ParallelPortDevice {
   // poll waits for its interval instead.
   bool RefreshAzimuth() {
     const bool turning = sent_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) > toleranceDeg_;
-    const int64_t age = RealMs() - lastPollMs_;
+    const int64_t age = MonotonicMs() - lastPollMs_;
     if (havePosition_ && age < kPollIntervalMs) {
       if (!turning) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
@@ -170,12 +163,12 @@ class RotctldBridge : public ParallelPortDevice {
     if (!Command("p\n") || !ReadLine(az) || ErrorReport(az) || !ReadLine(el) || ErrorReport(el)) return false;
     double value = 0;
     if (!ParseAzimuthReply(az, value)) {
-      Drop("vastasi oudosti: " + az);
+      Drop(Tr("vastasi oudosti: ") + Utf8ToCp437(az));
       return false;
     }
     presentAzDeg_ = value;
     havePosition_ = true;
-    lastPollMs_ = RealMs();
+    lastPollMs_ = MonotonicMs();
     return true;
   }
 
@@ -190,12 +183,13 @@ class RotctldBridge : public ParallelPortDevice {
       if (code == 0) return true;
       if (bearingDeg <= 180) break;
     }
-    message_ = label_ + Utf8ToCp437("ei hyväksy suuntaa");
+    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+    message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
     return true;
   }
 
   void Connect() {
-    lastConnectMs_ = RealMs();
+    lastConnectMs_ = MonotonicMs();
     int error = ETIMEDOUT;
     for (const HostAddress& a : addresses_) {
       if (fd_ >= 0) break;
@@ -221,7 +215,7 @@ class RotctldBridge : public ParallelPortDevice {
       fd_ = fd;
     }
     if (fd_ < 0) {
-      message_ = label_ + Utf8ToCp437("ei vastaa (") + std::strerror(error) + ")";
+      message_ = label_ + Tr("ei vastaa (") + Utf8ToCp437(std::strerror(error)) + ")";
       return;
     }
     message_.clear();
@@ -236,7 +230,7 @@ class RotctldBridge : public ParallelPortDevice {
     havePosition_ = false;
     sent_ = false;  // a daemon called again is told the value again
     readsSinceStrobe_ = 0;
-    if (!why.empty()) message_ = label_ + Utf8ToCp437(why);
+    if (!why.empty()) message_ = label_ + why;
   }
 
   bool Send(const std::string& text) {
@@ -244,13 +238,14 @@ class RotctldBridge : public ParallelPortDevice {
     while (done < text.size()) {
       pollfd p{fd_, POLLOUT, 0};
       if (::poll(&p, 1, kReplyTimeoutMs) != 1) {
-        Drop("ei ota vastaan");
+        Drop(Tr("ei ota vastaan"));
         return false;
       }
       const ssize_t n = ::send(fd_, text.data() + done, text.size() - done, MSG_NOSIGNAL);
       if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        Drop("yhteys katkesi");
+        // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+        Drop(Tr("yhteys katkesi"));
         return false;
       }
       done += static_cast<size_t>(n);
@@ -268,8 +263,7 @@ class RotctldBridge : public ParallelPortDevice {
     buffer_.clear();
     staleReplies_ = stale ? staleReplies_ + 1 : 0;
     if (staleReplies_ >= kStaleRepliesLimit) {
-      Drop("");
-      message_ = label_ + Tr("l\x84hett\x84\x84 ylim\x84\x84r\x84isi\x84 rivej\x84");
+      Drop(Tr("l\x84hett\x84\x84 ylim\x84\x84r\x84isi\x84 rivej\x84"));
       return false;
     }
     return Send(text);
@@ -296,25 +290,25 @@ class RotctldBridge : public ParallelPortDevice {
 
   // One line without its end; false (and the daemon dropped) on time-out.
   bool ReadLine(std::string& line) {
-    const int64_t deadline = RealMs() + kReplyTimeoutMs;
+    const int64_t deadline = MonotonicMs() + kReplyTimeoutMs;
     for (;;) {
       if (TakeReplyLine(buffer_, line)) return true;
-      const int64_t left = deadline - RealMs();
+      const int64_t left = deadline - MonotonicMs();
       pollfd p{fd_, POLLIN, 0};
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {
-        Drop("ei vastaa");
+        Drop(Tr("ei vastaa"));
         return false;
       }
       char chunk[256];
       const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
       if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        Drop("yhteys katkesi");
+        Drop(Tr("yhteys katkesi"));
         return false;
       }
       buffer_.append(chunk, static_cast<size_t>(n));
       if (buffer_.size() > 4096) {
-        Drop("vastasi liian pitkästi");
+        Drop(Tr("vastasi liian pitk\x84sti"));
         return false;
       }
     }
