@@ -38,9 +38,9 @@ void EnterTargetPosition() {
 
 namespace {
 
-const char* SearchPrompt(char letter) {
-  if (letter == 'C') return "Tunnus tai tunnuksen alkuosa ? ";
-  if (letter == 'U') return "Kutsu tai kutsun alkuosa ? ";
+const char* SearchPrompt(PlaceFileKind file) {
+  if (file == PlaceFileKind::kDxccList) return "Tunnus tai tunnuksen alkuosa ? ";
+  if (file == PlaceFileKind::kCallGroups) return "Kutsu tai kutsun alkuosa ? ";
   return "Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? ";
 }
 
@@ -52,15 +52,16 @@ bool AskWhetherOneOfThese() {
 }
 
 // One pass over the table; true when the user says one of the hits shown
-// is it, with `p` the last record scanned.
-bool ScanPlaces(int& p) {
+// is it, with `p` the last record scanned. `callGroups`: the names are
+// read in the call-group notation.
+bool ScanPlaces(int& p, bool callGroups) {
   int shown = 0;
   int column = 0;
   int row = State.PromptRow1;
   do {
     ++p;
     const auto& name = State.PlaceNames[p];
-    if (!name.Empty() && NameStartsWithSearchText(name.Chars, name.Length)) {
+    if (!name.Empty() && SearchTextFinds(name.Chars, name.Length, callGroups)) {
       GotoXY(20 * column + 1, row);
       WritePrompt(FormatInteger(p + 1, 3) + " " + std::string(name.Chars, name.Length));
       ++column;
@@ -98,14 +99,15 @@ int ReadRecordChoice(const char* question, int p) {
 }  // namespace
 
 void SearchPlaces() {
-  const char letter = State.DataFileLetter.Empty() ? 'C' : State.DataFileLetter.Chars[0];
+  const PlaceFileKind file =
+      State.DataFileLetter == PlaceFileKind::kNone ? PlaceFileKind::kDxccList : State.DataFileLetter;
   int p = -1;
   State.SearchAbandoned = 0;
   for (;;) {
     GotoXY(3, State.PromptRow3);
-    WritePromptBuffered(SearchPrompt(letter));
-    ReadSearchText(letter != 'X');
-    if (ScanPlaces(p)) break;
+    WritePromptBuffered(SearchPrompt(file));
+    ReadSearchText(file != PlaceFileKind::kPlaceNames);
+    if (ScanPlaces(p, file == PlaceFileKind::kCallGroups)) break;
     const bool again = AskNewSearchAfterMiss("  ");
     p = -1;
     if (!again) {
@@ -113,14 +115,9 @@ void SearchPlaces() {
       return;
     }
   }
-  const int m = ReadRecordChoice(letter == 'C' ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ", p);
-  ClearPromptRow2();
-  ClearPromptRow3();
-  ClearPromptRow1();
+  const char* question = file == PlaceFileKind::kDxccList ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ";
+  const int m = ReadRecordChoice(question, p);
   const int k = m - 1;
-  State.ChosenRecordIndex = static_cast<int16_t>(k);
-  State.TargetRecordIndex = static_cast<int16_t>(k);
-  State.TargetName.Assign(State.PlaceNames[k]);
-  if (State.MapSegmentCount == 0) ClrScr();
-  SetTargetPosition(State.PlaceLats[k], NormalizeLongitude(State.PlaceLons[k]));
+  TakeChosenRecord(k, State.PlaceNames[k]);
+  TakeFoundPlaceAsTarget(State.PlaceLats[k], State.PlaceLons[k]);
 }
