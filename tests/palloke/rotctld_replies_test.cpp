@@ -142,7 +142,7 @@ TEST(RotctldReplies, LineAfterAReplyIsDroppedAndTheTurnArrives) {
   });
   InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
   ASSERT_TRUE(RotatorReady());
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   TurnAntenna();
   EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46));
