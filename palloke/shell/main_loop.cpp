@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/translation.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_cursor.h"
@@ -29,10 +30,11 @@ bool MapLoaded() { return State.MapSegmentCount > 0; }
 // shown), or from the data-source menus. False when the search found
 // nothing to show.
 bool ChooseTarget() {
-  State.PickOnMap = AskLetterAt("KE", 56, State.PromptRow3, " k/e ? ", 63) == 'K';
+  State.PickOnMap = AskLetterAt("KE", TrContext("Kohde valitaan kartalla liikutettavalla osoittimella", "KE"), 56,
+                                State.PromptRow3, Tr(" k/e ? "), 63) == 'K';
   if (State.PickOnMap) {
     State.PathPointCount = 0;
-    State.TargetName.Assign("Osoitettu");
+    State.TargetName.Assign(Tr("Osoitettu"));
     State.DxccListChosen = 0;
     return true;
   }
@@ -66,8 +68,8 @@ bool AfterDisplay() {
   }
   Bell();
   State.SunMapDrawing = false;
-  PickTargetOnMap("  U U S I  X-OSOITIN liikkuu kartalla kursorin nuoli-painikkeilla",
-                  "Kun  U U S I  X-OSOITIN  on halutussa kohteessa, paina F4");
+  PickTargetOnMap(Tr("  U U S I  X-OSOITIN liikkuu kartalla kursorin nuoli-painikkeilla"),
+                  Tr("Kun  U U S I  X-OSOITIN  on halutussa kohteessa, paina F4"));
   return true;
 }
 
@@ -109,9 +111,9 @@ void AskForAnotherTarget() {
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
-  const bool another = ReadLetter("EK", [] {
+  const bool another = ReadLetter("EK", TrContext("  Toinen kohdepaikka  k/e ? ", "EK"), [] {
     ClearPromptRow1();
-    WritePromptBuffered("  Toinen kohdepaikka  k/e ? ");
+    WritePromptBuffered(Tr("  Toinen kohdepaikka  k/e ? "));
   }) == 'K';
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
@@ -142,8 +144,8 @@ void RunOnePass() {
   }
   ShowMapWithStation();
   if (State.PickOnMap)
-    PickTargetOnMap("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla",
-                    "Kun  X  on halutussa kohteessa, paina F4");
+    PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
+                    Tr("Kun  X  on halutussa kohteessa, paina F4"));
   ShowTarget();
 }
 
