@@ -10,7 +10,7 @@ work=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # A private server on a socket of our own, gone with the work folder.
 tm() { tmux -S "$work/tmux.socket" "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 unset PC_DISPLAY TMUX
 # An interactive shell in an 80x25 pane, with a prompt to look for.
 tm -f /dev/null new-session -d -s main -x 80 -y 25 \
