@@ -9,6 +9,7 @@
 #include "common/number_rules.h"
 #include "common/translation.h"
 #include "palloke/geodesy/angles.h"
+#include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
@@ -135,6 +136,7 @@ void EraseMapPath() {
     State.PathPointCount = 0;
   }
   for (int row = 18; row <= 21; ++row) WriteMapText(6, row, "                ");
+  ClearLongPathLine();
 }
 
 void ShowMapWithStation() {

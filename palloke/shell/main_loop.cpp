@@ -6,6 +6,7 @@
 #include "common/translation.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
+#include "palloke/map/long_path_line.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -14,6 +15,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
+#include "palloke/shell/long_path_turn.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
@@ -49,6 +51,7 @@ void ShowResults() {
   WritePrompt(std::string(State.ResultLine.c_str(), State.ResultLine.Length));
   if (!State.SamePlaceFlag) ToggleTargetMark();
   if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
+  ShowLongPath();
 }
 
 // After the real-time display or a search without a target. True when a
@@ -111,10 +114,19 @@ void AskForAnotherTarget() {
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
-  const bool another = ReadLetter("EK", TrContext("  Toinen kohdepaikka  k/e ? ", "EK"), [] {
+  // With steering, one more letter turns the antenna the other way round
+  // the great circle; the question is then asked again.
+  const auto ask = [] {
     ClearPromptRow1();
     WritePromptBuffered(Tr("  Toinen kohdepaikka  k/e ? "));
-  }) == 'K';
+  };
+  const std::string otherPath = OtherPathLetter();
+  const std::string letters = otherPath.empty() ? "EK" : "EKP";
+  const std::string typed = TrContext("  Toinen kohdepaikka  k/e ? ", "EK") + otherPath;
+  char answer;
+  while ((answer = ReadLetter(letters.c_str(), typed.c_str(), ask)) == 'P') TurnToOtherPath();
+  const bool another = answer == 'K';
+  ForgetLongPath();
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
   if (State.PathPointCount > 0) EraseMapPath();
@@ -123,6 +135,7 @@ void AskForAnotherTarget() {
     GotoXY(6, row);
     WritePrompt(std::string(16, ' '));
   }
+  ClearLongPathLine();
   State.SunMapDrawing = true;
 }
 

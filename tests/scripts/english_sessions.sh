@@ -49,7 +49,7 @@ session cursor palloke R '' "${start}N${sunDate}Y{dump cursor}{F3}{Right}{Right}
 # The real-time display, ended by F10.
 session realtime palloke R '' "${start}NYNMLYFN20XR{dump start}{wait 30000}{dump half}{F10}{dump after}N" 0
 # The rotator: the set-up with the simulated card, then a target it turns to.
-session rotator palloke R 'PC_LPT1=sim:speed=200' "${start}{dump ask}Y{dump port}1{Enter}{dump check}x{dump result}x${sunDate}NMLYFN20XR{dump turned}abcN" 0
+session rotator palloke R 'PC_LPT1=sim:speed=200' "${start}{dump ask}Y{dump port}1{Enter}{dump check}x{dump result}x${sunDate}NMLYFN20XR{dump turned}abc{dump another}L{dump longpath}N" 0
 session rotatormanual palloke R 'PC_LPT1=sim:manual' "${start}Y1{Enter}x{dump failed}N{dump declined}" 3
 # Station selection from QTH.DTA, and the missing-file exit.
 session stations palloke R '' 'xxxNN{dump list}1{Enter}{dump chosen}x{dump offset}' 3
