@@ -1,5 +1,5 @@
-// The ncurses terminal backend: the cells as UTF-8 in the PC colours, keys
-// as a PC keyboard gives them. There is no graphics screen here. The
+// The ncurses terminal backend: the cells in the PC colours (as UTF-8, or
+// without it as line drawing and ASCII), keys as a PC keyboard gives them. There is no graphics screen here. The
 // terminal is restored on every way out: a normal end, Ctrl-C, SIGTERM and
 // SIGHUP.
 #define NCURSES_WIDECHAR 1

@@ -73,6 +73,16 @@ done
 [ "$(compare -metric AE "$work/stucklong/asked.png" "$work/stucklong/long.png" null: 2>&1)" != 0 ] ||
   fail "the mark is not on the map picture"
 
+# In English the line is "Long path" and the key L (P is then a key like
+# any other).
+# Every question then takes its English letters.
+to_rotator='xxxNYKP20LEx2{Enter}' LC_ALL=C.UTF-8 LANGUAGE=en \
+  run english sim:speed=0,start=85 "Y1{Enter}xxNY1993{Enter}6{Enter}21{Enter}NMLYFN20XRabc{dump asked}P{dump p}L{dump long}N"
+[ "$(row "$work/english/asked.txt" 22)" = '     Long path 119.7  33386 km' ] ||
+  fail "English line: '$(row "$work/english/asked.txt" 22)'"
+cmp -s "$work/english/asked.txt" "$work/english/p.txt" || fail "P in English changed the screen"
+[ "$(row "$work/english/long.txt" 22)" = '     Long path 119.7  33386 km ◄' ] || fail "L in English did not turn"
+
 # Without steering, or for a target without a bearing (the station's own
 # locator), P is a key like any other: nothing changes.
 run nosteering none "E${target}abc{dump asked}P{dump afterp}E"
