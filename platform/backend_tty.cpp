@@ -1,9 +1,7 @@
 // The ncurses terminal backend: the cells as UTF-8 in the PC colours, keys
-// as a PC keyboard gives them. There is no graphics screen here. The
-// terminal is restored on every way out: a normal end, Ctrl-C, SIGTERM and
-// SIGHUP.
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
+// as a PC keyboard gives them, the graphics screen as pixels or character
+// art (tty_graphics_screen.h). The terminal is restored on every way out:
+// a normal end, Ctrl-C, SIGTERM and SIGHUP.
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -23,13 +21,15 @@
 #include "platform/backend.h"
 #include "platform/key_map.h"
 #include "platform/screen_text.h"
+#include "platform/tty_colours.h"
+#include "platform/tty_graphics_screen.h"
+
+extern char** environ;
 
 namespace {
 
-// PC colour 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in
-// curses' order.
-constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// How long a terminal may take to tell whether it draws sixels.
+constexpr int kDeviceAttributesWaitMs = 200;
 
 // What a signal handler needs, set up before the handlers are installed.
 int signalPipe[2] = {-1, -1};
@@ -55,17 +55,42 @@ void OnSignal(int signalNumber) {
   _exit(128 + signalNumber);
 }
 
-void AddCapability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  if (!value || value == reinterpret_cast<char*>(-1)) return;
+void AddToRestore(const char* value) {
   const size_t length = std::strlen(value);
   if (restoreLength + length >= sizeof restoreSequence) return;
   std::memcpy(restoreSequence + restoreLength, value, length);
   restoreLength += length;
 }
 
+void AddCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (!value || value == reinterpret_cast<char*>(-1)) return;
+  AddToRestore(value);
+}
+
+// The picture kind for this terminal; asks the terminal itself (in raw
+// mode, briefly) when its environment cannot tell. Ends the program on a
+// PC_TERM_GRAPHICS that names no kind.
+TermGraphics ChooseGraphics() {
+  TermGraphicsChoice choice;
+  if (!ChooseTermGraphics(environ, choice)) {
+    std::fprintf(stderr, "PC_TERM_GRAPHICS must be %s, not \"%s\"\n", kTermGraphicsValues,
+                 std::getenv("PC_TERM_GRAPHICS"));
+    std::exit(2);
+  }
+  if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
+  termios raw = shellModes;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return choice.Mode;
+  bool answered = false;
+  const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
+}
+
 class TtyBackend : public Backend {
-  static constexpr int kGreyOnBlack = 7 * 8;
   static constexpr int kGoneWakes = 3;
 
  public:
@@ -76,6 +101,7 @@ class TtyBackend : public Backend {
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    const TermGraphics graphicsMode = ChooseGraphics();
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -104,6 +130,8 @@ class TtyBackend : public Backend {
     AddCapability("cnorm");
     AddCapability("rmkx");
     AddCapability("rmcup");
+    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_);
+    AddToRestore(graphics_->Removal().c_str());
     if (pipe(signalPipe) == 0) {
       fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
       fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
@@ -121,10 +149,15 @@ class TtyBackend : public Backend {
   ~TtyBackend() override { End(false); }
 
   void Present() override {
-    if (!Pc.ScreenChanged && !resized_) return;
-    if (resized_) clearok(stdscr, TRUE);
-    resized_ = false;
+    if (!Pc.ScreenChanged && !resized_ && !redraw_) return;
+    const bool whole = resized_ || redraw_;
+    resized_ = redraw_ = false;
     Pc.ScreenChanged = false;
+    if (Pc.Graphics.Open && graphics_) {
+      graphics_->Present(whole);
+      return;
+    }
+    if (whole) clearok(stdscr, TRUE);
     const int rows = std::min(LINES, kScreenRows), columns = std::min(COLS, kScreenColumns);
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column) DrawCell(row, column);
@@ -137,7 +170,7 @@ class TtyBackend : public Backend {
     const uint64_t start = NowMs();
     for (;;) {
       if (ReadWaitingKeys()) return true;
-      if (resized_) Present();
+      if (resized_ || redraw_) Present();
       int wait = -1;
       if (timeoutMs >= 0) {
         const int64_t left = timeoutMs - static_cast<int64_t>(NowMs() - start);
@@ -162,7 +195,16 @@ class TtyBackend : public Backend {
 
   void Bell() override { beep(); }
 
-  bool OpenGraphics() override { return false; }
+  bool OpenGraphics() override {
+    if (!graphics_) return false;
+    graphics_->Open();
+    return true;
+  }
+
+  void CloseGraphics() override {
+    if (graphics_) graphics_->Close();
+    redraw_ = true;
+  }
 
   // The text stays on a PC's screen when a program ends (a message about a
   // missing file, say): it is written to the terminal after curses ends.
@@ -176,6 +218,7 @@ class TtyBackend : public Backend {
   void End(bool leaveText) {
     if (!screen_) return;
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) signal(signalNumber, SIG_DFL);
+    if (graphics_) WriteToTerminal(graphics_->Removal());
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -186,16 +229,6 @@ class TtyBackend : public Backend {
   }
 
 
-  // Pair fg * 8 + bg, with pair 0 (the default) as grey on black, the PC's
-  // usual colour, and black on black in grey on black's place: 64 pairs do
-  // for 8 colours, 128 for 16.
-  static short PairOf(int foreground, int background) {
-    const int pair = foreground * 8 + background;
-    if (pair == kGreyOnBlack) return 0;
-    if (pair == 0) return kGreyOnBlack;
-    return static_cast<short>(pair);
-  }
-
   void SetUpColours() {
     if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -203,7 +236,7 @@ class TtyBackend : public Backend {
     const int foregrounds = brightColours_ ? 16 : 8;
     for (int foreground = 0; foreground < foregrounds; ++foreground)
       for (int background = 0; background < 8; ++background) {
-        const short pair = PairOf(foreground, background);
+        const short pair = PcColourPair(foreground, background);
         if (pair != 0)
           init_pair(pair, static_cast<short>(kPcToCurses[foreground & 7] + (foreground & 8)), kPcToCurses[background]);
       }
@@ -213,19 +246,11 @@ class TtyBackend : public Backend {
   void DrawCell(int row, int column) {
     const uint8_t code = Pc.Text.Chars[row][column], attribute = Pc.Text.Attributes[row][column];
     const int foreground = attribute & 15, background = (attribute >> 4) & 7;
-    attr_t look = A_NORMAL;
-    short pair = 0;
-    if (colours_) {
-      pair = PairOf(brightColours_ ? foreground : foreground & 7, background);
-      if (!brightColours_ && foreground >= 8) look |= A_BOLD;
-    } else {
-      if (foreground >= 8) look |= A_BOLD;
-      if (background != 0) look |= A_REVERSE;
-    }
-    if (attribute & 0x80) look |= A_BLINK;
+    CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
+    if (attribute & 0x80) look.Attributes |= A_BLINK;
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
-    setcchar(&cell, text, look, pair, nullptr);
+    setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
     mvadd_wch(row, column, &cell);
   }
 
@@ -252,6 +277,7 @@ class TtyBackend : public Backend {
     switch (character) {
       case 127:
       case 8: queue.push_back(8); return true;
+      case 12: redraw_ = true; return false;  // Ctrl-L: the terminal's redraw
       case '\r':
       case '\n': queue.push_back(13); return true;
       default: break;
@@ -326,6 +352,8 @@ class TtyBackend : public Backend {
   bool colours_ = false;
   bool brightColours_ = false;
   bool resized_ = false;
+  bool redraw_ = false;
+  std::unique_ptr<TerminalGraphicsScreen> graphics_;
   int goneWakes_ = 0;
   uint64_t startMs_ = 0;
 };

@@ -61,12 +61,10 @@ void StartPc(const char* programName) {
   PrinterStart(programName);
   const std::string display = Env("PC_DISPLAY");
   const bool haveDisplay = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
-  bool terminal = false;
   if (display == "headless") {
     ActiveBackend = MakeHeadlessBackend(programName);
   } else if (display == "tty") {
     ActiveBackend = MakeTtyBackend(programName);
-    terminal = true;
   } else if (display == "sdl") {
     ActiveBackend = MakeSdlBackend(programName);
   } else if (!display.empty()) {
@@ -77,7 +75,6 @@ void StartPc(const char* programName) {
     if (haveDisplay) ActiveBackend = MakeSdlBackend(programName);
     if (!ActiveBackend) {
       ActiveBackend = MakeTtyBackend(programName);
-      terminal = true;
     }
   }
   if (!ActiveBackend) {
@@ -85,8 +82,8 @@ void StartPc(const char* programName) {
                  display.empty() ? "unset" : display.c_str());
     std::exit(2);
   }
-  // The terminal has no graphics; elsewhere a VGA unless PC_ADAPTER says otherwise.
-  Pc.DetectedAdapter = terminal ? Adapter::None : AdapterSetting(Env("PC_ADAPTER"), Adapter::Vga);
+  // A VGA unless PC_ADAPTER says otherwise.
+  Pc.DetectedAdapter = AdapterSetting(Env("PC_ADAPTER"), Adapter::Vga);
   const std::string clock = Env("PC_CLOCK");
   if (!clock.empty()) {
     Pc.ClockStartEpochSec = ParseClockSetting(clock);
