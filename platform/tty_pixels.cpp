@@ -130,9 +130,23 @@ std::string PixelPicture::Update(bool whole) {
 }
 
 std::string PixelPicture::Image(const CellRect& cells, int imageId) {
+  const int width = cells.Columns * cellWidth_;
+  int height = cells.Rows * cellHeight_;
   ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, cells.Columns, cells.Rows);
-  chafa_canvas_config_set_cell_geometry(config, cellWidth_, cellHeight_);
+  if (protocol_ == TermGraphics::Sixel) {
+    // Sixels come in bands of six pixel rows, and chafa scales a picture
+    // to whole bands: the image is made whole bands of the picture's own
+    // pixels, reaching a little into the next tile (or ending a little
+    // short at the picture's foot), so that nothing is scaled.
+    const int pictureRowsBelow = rows_ * cellHeight_ - cells.Row * cellHeight_;
+    height = (height + 5) / 6 * 6;
+    if (height > pictureRowsBelow) height = pictureRowsBelow / 6 * 6;
+    chafa_canvas_config_set_geometry(config, 1, 1);
+    chafa_canvas_config_set_cell_geometry(config, width, height);
+  } else {
+    chafa_canvas_config_set_geometry(config, cells.Columns, cells.Rows);
+    chafa_canvas_config_set_cell_geometry(config, cellWidth_, cellHeight_);
+  }
   chafa_canvas_config_set_pixel_mode(config, PixelModeOf(protocol_));
   chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
@@ -141,8 +155,7 @@ std::string PixelPicture::Image(const CellRect& cells, int imageId) {
   ChafaCanvas* canvas = chafa_canvas_new(config);
   const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
   const uint8_t* from = &picture_[static_cast<size_t>(cells.Row) * cellHeight_ * pitch + static_cast<size_t>(cells.Column) * cellWidth_ * 4];
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, from, cells.Columns * cellWidth_,
-                               cells.Rows * cellHeight_, static_cast<int>(pitch));
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, from, width, height, static_cast<int>(pitch));
   ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
   GString* printed = chafa_canvas_print(canvas, info);
   std::string image(printed->str, printed->len);
