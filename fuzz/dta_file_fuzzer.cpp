@@ -12,11 +12,11 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/map_drawing.h"
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/rotator_calibration.h"
 #include "palloke/rotator/rotator_card.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -120,7 +120,7 @@ void FuzzCalibration(const uint8_t* data, size_t size) {
              again.CalEndMargin == read.CalEndMargin);
   for (double bearing = 0; bearing < 360; bearing += 22.5) {
     // As the turn sends it: clamped into 16 bits before the cut.
-    const double value = std::fmax(-32768.0, std::fmin(32767.0, std::round(CardValueForBearing(bearing))));
+    const double value = std::fmax(-32768.0, std::fmin(32767.0, std::round(CardValueForBearing(read, bearing))));
     FUZZ_CHECK(value >= -32768 && value <= 32767);
     (void)static_cast<int16_t>(value);
   }

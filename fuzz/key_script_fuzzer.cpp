@@ -2,7 +2,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/key_script.h"
+#include "platform/backends/key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);

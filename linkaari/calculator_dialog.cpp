@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp437.h"
+#include "common/math_constants.h"
 #include "common/number_format.h"
 #include "linkaari/calculator_entries.h"
 #include "linkaari/calculator_state.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kTextColour = 14;
 constexpr int kKeptValueColour = 11;
 

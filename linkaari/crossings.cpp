@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/cp437.h"
+#include "common/math_constants.h"
 #include "common/number_format.h"
 #include "linkaari/calculator_state.h"
 #include "linkaari/calculator_entries.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Solutions this close (radians, under a metre on the earth) to the station or
 // its antipode are taken as the station or the antipode itself.
 constexpr double kArcEpsilonRad = 1e-7;

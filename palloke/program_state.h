@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/short_string.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/rotator_calibration.h"
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell

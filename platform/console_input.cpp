@@ -17,16 +17,16 @@ std::string EditLine(int maxLength, const std::function<bool(const std::string&)
   std::string line;
   for (;;) {
     const int key = ReadKey();
-    if (key == 0) {  // function and cursor keys have no place in a typed line
+    if (key == kKeyExtended) {  // function and cursor keys have no place in a typed line
       ReadKey();
       continue;
     }
-    if (key == 13) {
+    if (key == kKeyEnter) {
       if (accept(line)) break;
       Bell();
       continue;
     }
-    if (key == 8) {
+    if (key == kKeyBackspace) {
       if (!line.empty()) {
         line.pop_back();
         ConWrite("\b \b");
@@ -90,7 +90,4 @@ double ReadNumber(double minValue, double maxValue) {
 
 // Bounds a little beyond the last whole number: the whole part is taken.
 int ReadInteger() { return static_cast<int>(std::trunc(ReadNumber(-32768.999999, 32767.999999))); }
-long ReadLongInteger() {
-  return static_cast<long>(std::trunc(ReadNumber(-2147483648.999, 2147483647.999)));
-}
 double ReadReal() { return ReadNumber(-kRealFieldMax, kRealFieldMax); }

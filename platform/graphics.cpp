@@ -40,7 +40,7 @@ bool InitGraph(int& driver, int& mode, const char* /*path*/) {
   if (!ActiveBackend || !ActiveBackend->OpenGraphics()) return false;
   std::memset(g.Pixels, 0, sizeof g.Pixels);
   g.DrawColour = g.ColourMask;
-  g.BackgroundColour = 0;
+  g.BackgroundColour = kBlack;
   g.Open = true;
   MarkScreenChanged();
   return true;

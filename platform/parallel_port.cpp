@@ -1,35 +1,18 @@
 // Dispatch of the port addresses to the devices behind LPT1 and LPT2.
 #include "platform/parallel_port.h"
 
+#include <cassert>
 #include <cstdlib>
 
+#include "platform/devices/port_devices.h"
 #include "platform/pc.h"
 
 namespace {
 
-// No card: the data latch keeps what is written, status reads as all lines
-// idle (every input high), control keeps what is written.
-class AbsentPort : public ParallelPortDevice {
- public:
-  explicit AbsentPort(std::string message) : message_(std::move(message)) {}
-  uint8_t ReadRegister(int offset) override {
-    if (offset == 1) return 0xFF;
-    return offset == 0 ? data_ : control_;
-  }
-  void WriteRegister(int offset, uint8_t value) override {
-    if (offset == 0) data_ = value;
-    if (offset == 2) control_ = value;
-  }
-  std::string Message() override { return message_; }
-
- private:
-  std::string message_;
-  uint8_t data_ = 0, control_ = 0;
-};
-
 std::unique_ptr<ParallelPortDevice> Ports[2];
 
 ParallelPortDevice& PortFor(int lptNumber) {
+  assert(lptNumber == 1 || lptNumber == 2);
   auto& slot = Ports[lptNumber - 1];
   if (!slot) {
     const char* setting = std::getenv(lptNumber == 1 ? "PC_LPT1" : "PC_LPT2");
@@ -39,18 +22,22 @@ ParallelPortDevice& PortFor(int lptNumber) {
 }
 
 bool Decode(uint16_t address, int& lptNumber, int& offset) {
-  if (address >= kLpt1Base && address <= kLpt1Base + 2) { lptNumber = 1; offset = address - kLpt1Base; return true; }
-  if (address >= kLpt2Base && address <= kLpt2Base + 2) { lptNumber = 2; offset = address - kLpt2Base; return true; }
+  const uint16_t bases[2] = {kLpt1Base, kLpt2Base};
+  for (int lpt = 1; lpt <= 2; ++lpt) {
+    const int fromBase = address - bases[lpt - 1];
+    if (fromBase >= 0 && fromBase < kPortRegisterCount) {
+      lptNumber = lpt;
+      offset = fromBase;
+      return true;
+    }
+  }
   return false;
 }
 
 }  // namespace
 
-std::unique_ptr<ParallelPortDevice> MakeAbsentPort(const std::string& message) {
-  return std::make_unique<AbsentPort>(message);
-}
-
 void InstallParallelPortDevice(int lptNumber, std::unique_ptr<ParallelPortDevice> device) {
+  assert((lptNumber == 1 || lptNumber == 2) && device);
   Ports[lptNumber - 1] = std::move(device);
 }
 

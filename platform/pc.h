@@ -5,6 +5,7 @@
 // delivers the keys. All texts are CP437 bytes.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // ---------------------------------------------------------------- start/end
@@ -38,7 +39,6 @@ enum PcColor : int {
 constexpr int kBlinkColour = 16;
 // Console text colour: 0-15; 16 and above blink (colour - 16 with blink on).
 void TextColor(int colour);
-void TextBackground(int colour);  // 0-7
 int CurrentTextAttribute();
 
 // Console write, in the current text colour; scrolls at the bottom.
@@ -62,7 +62,6 @@ void DosWriteChar(char c);
 // are ignored; a line with no number reads as 0. A number too large for the
 // result is refused with the bell and typed again.
 int ReadInteger();                // 16-bit signed field: -32768..32767; decimals cut
-long ReadLongInteger();           // 32-bit signed field
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
 std::string ReadLine(int maxLength = 127);
@@ -90,6 +89,8 @@ constexpr int kKeyExtended = 0, kKeyBell = 7, kKeyBackspace = 8, kKeyTab = 9, kK
 constexpr int kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
               kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
               kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
+constexpr int kScanShiftTab = 15, kScanHome = 71, kScanPageUp = 73, kScanEnd = 79, kScanPageDown = 81,
+              kScanInsert = 82, kScanDelete = 83;
 
 // ------------------------------------------------------------ time and bell
 
@@ -168,3 +169,11 @@ std::string PrinterUnsavedText();
 // Path of a data file: in the folder named by PALLOKE_DATA when set, else
 // in the current folder.
 std::string DataFilePath(const char* fileName);
+// Opens a data file (see DataFilePath) for reading; nullptr when it is
+// missing, cannot be read or is not a regular file (never waits on a FIFO).
+// The reason for a file that is there but unreadable is kept for
+// TakeDataFileComplaints.
+std::FILE* OpenDataFile(const char* fileName);
+// Lines ("PROGRAM: PATH: REASON") for files that were there but could not
+// be read; ExitProgram writes them to standard error once the screen is closed.
+std::string TakeDataFileComplaints();

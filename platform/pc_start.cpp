@@ -20,15 +20,28 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-// "YYYY-MM-DDTHH:MM:SS" as seconds of a naive local time; 0 when invalid.
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Exactly "YYYY-MM-DDTHH:MM:SS" (every field with all its digits, nothing
+// around it, a date the calendar has) as seconds of a naive local time;
+// 0 when not.
 int64_t ParseClockSetting(const std::string& text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
-                  &second, &tail) != 6)
-    return 0;
-  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 ||
-      minute > 59 || second > 59)
+  static const char kShape[] = "9999-99-99T99:99:99";
+  if (text.size() != sizeof kShape - 1) return 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == '9' ? !digit : text[i] != kShape[i]) return 0;
+  }
+  const auto field = [&text](size_t at, size_t length) { return std::atoi(text.substr(at, length).c_str()); };
+  const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
     return 0;
   std::tm parts{};
   parts.tm_year = year - 1900;
@@ -47,18 +60,40 @@ int64_t NaiveLocalNow() {
   return static_cast<int64_t>(now) + local.tm_gmtoff;
 }
 
-Adapter AdapterSetting(const std::string& value, Adapter fallback) {
-  if (value == "vga") return Adapter::Vga;
+// The adapter PC_ADAPTER names (a VGA when unset); the program ends with
+// code 2 at a value it does not know, as at an unknown PC_DISPLAY.
+Adapter AdapterSetting(const char* programName) {
+  const std::string value = Env("PC_ADAPTER");
+  if (value.empty() || value == "vga") return Adapter::Vga;
   if (value == "ega") return Adapter::Ega;
   if (value == "cga") return Adapter::Cga;
   if (value == "none") return Adapter::None;
-  return fallback;
+  std::fprintf(stderr, "%s: PC_ADAPTER must be vga, ega, cga or none, not \"%s\"\n", programName,
+               value.c_str());
+  std::exit(2);
+}
+
+// The clock's start from PC_CLOCK: 0 when unset (the backend's own clock);
+// the program ends with code 2 at a value that is not a real time.
+int64_t ClockSetting(const char* programName) {
+  const std::string clock = Env("PC_CLOCK");
+  if (clock.empty()) return 0;
+  const int64_t start = ParseClockSetting(clock);
+  if (start == 0) {
+    std::fprintf(stderr, "%s: PC_CLOCK must be a date and time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n",
+                 programName, clock.c_str());
+    std::exit(2);
+  }
+  return start;
 }
 
 }  // namespace
 
 void StartPc(const char* programName) {
   PrinterStart(programName);
+  // Every setting is checked before a backend takes the terminal or a window.
+  const Adapter adapter = AdapterSetting(programName);
+  const int64_t clockStart = ClockSetting(programName);
   const std::string display = Env("PC_DISPLAY");
   const bool haveDisplay = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
   if (display == "headless") {
@@ -82,18 +117,9 @@ void StartPc(const char* programName) {
                  display.empty() ? "unset" : display.c_str());
     std::exit(2);
   }
-  // A VGA unless PC_ADAPTER says otherwise.
-  Pc.DetectedAdapter = AdapterSetting(Env("PC_ADAPTER"), Adapter::Vga);
-  const std::string clock = Env("PC_CLOCK");
-  if (!clock.empty()) {
-    Pc.ClockStartEpochSec = ParseClockSetting(clock);
-    if (Pc.ClockStartEpochSec == 0) {
-      std::fprintf(stderr, "%s: PC_CLOCK must be YYYY-MM-DDTHH:MM:SS, not \"%s\"\n", programName, clock.c_str());
-      std::exit(2);
-    }
-  } else if (ActiveBackend->VirtualClock()) {
-    Pc.ClockStartEpochSec = NaiveLocalNow();
-  }
+  Pc.DetectedAdapter = adapter;
+  if (clockStart != 0) Pc.ClockStartEpochSec = clockStart;
+  else if (ActiveBackend->VirtualClock()) Pc.ClockStartEpochSec = NaiveLocalNow();
   TextMode();
 }
 
@@ -102,6 +128,7 @@ void ExitProgram(int exitCode) {
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
   // The screen is gone: what the printer could not take goes to stderr.
   if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
+  std::fputs(TakeDataFileComplaints().c_str(), stderr);
   const std::string unsaved = PrinterUnsavedText();
   if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
   std::fflush(nullptr);

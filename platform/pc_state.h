@@ -24,8 +24,8 @@ struct GraphicsState {
   int Width = 0;
   int Height = 0;
   int ColourMask = 15;     // 15 on VGA/EGA, 1 on CGA
-  int DrawColour = 15;
-  int BackgroundColour = 0;
+  int DrawColour = kWhite;
+  int BackgroundColour = kBlack;
   int CellRows = 16;       // pixel rows of a character cell
   uint8_t Pixels[kMaxGraphHeight][kMaxGraphWidth];
 };

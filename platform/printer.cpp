@@ -14,7 +14,7 @@
 
 #include "common/cp437.h"
 #include "platform/pc.h"
-#include "platform/printer_lp.h"
+#include "platform/devices/printer_lp.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ PrinterListing Printer;
 
 PrinterSetting ReadSetting() {
   const char* env = std::getenv("PC_PRINTER");
-  const std::string text = env ? env : "lp";
+  const std::string text = env && *env ? env : "lp";  // empty: the default, as unset
   PrinterSetting setting;
   if (text == "none") {
     setting.Kind = PrinterKind::None;

@@ -6,7 +6,7 @@
 #include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -41,7 +41,7 @@ constexpr int kBlueBackground = 1;
 // Reads the runs up to the end record. A file cut short, a read error or a
 // file with more runs than the map holds ends the map at what was read.
 void ReadMapFile() {
-  FILE* file = std::fopen(DataFilePath("KARPISTE.DTA").c_str(), "rb");
+  FILE* file = OpenDataFile("KARPISTE.DTA");
   if (!file) MapFileMissingExit();
   int count = 0;
   uint8_t bytes[kMapRecordBytes];

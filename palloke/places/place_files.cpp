@@ -7,10 +7,6 @@
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
-std::FILE* OpenDataFile(const char* fileName) {
-  return std::fopen(DataFilePath(fileName).c_str(), "rb");
-}
-
 bool ReadRecordBytes(std::FILE* file, long index, int recordSize, uint8_t* bytes) {
   uint8_t buffer[256];
   if (recordSize <= 0 || recordSize > static_cast<int>(sizeof buffer)) return false;

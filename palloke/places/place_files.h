@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "palloke/places/place_records.h"
-
-// Opens a data file (current folder, or PALLOKE_DATA) for reading;
-// nullptr when it cannot be opened.
-std::FILE* OpenDataFile(const char* fileName);
+#include "common/formats/place_records.h"
+#include "platform/pc.h"  // OpenDataFile
 
 // Reads record `index` of `recordSize` bytes. A record that the file does
 // not hold whole (an old or damaged short file) reads as zeros, that is as

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/formats/rotator_calibration.h"
 #include "common/number_rules.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_card.h"
@@ -49,20 +50,6 @@ void CheckRotatorMode() {
   }
 }
 
-double CardValueForBearing(double bearingDeg) {
-  const RotatorCalibrationRecord& cal = State.RotatorCalibration;
-  double offsetDeg = bearingDeg - cal.CalStartBearing;
-  if (offsetDeg < 0) offsetDeg += 360;
-  if (offsetDeg > 360) offsetDeg -= 360;
-  double value = cal.CalValuePerDegree * offsetDeg + cal.CalStartValue;
-  const double range = cal.CalEndValue - cal.CalStartValue;
-  if (value > cal.CalEndValue) value -= range;
-  if (value < cal.CalStartValue) value += range;
-  if (value >= cal.CalEndValue - cal.CalEndMargin) value = cal.CalEndValue - cal.CalEndMargin;
-  if (value <= cal.CalStartValue + cal.CalEndMargin) value = cal.CalStartValue + cal.CalEndMargin;
-  return value;
-}
-
 void TurnAntenna() {
   SelectRotatorChannel(State.RotatorChannel);
   if (!RotatorReady()) return;
@@ -75,7 +62,7 @@ void TurnAntenna() {
 
   // The card takes the low 8 bits; a value outside 16 bits is out of any
   // card's range, so it is clamped before the cut rather than overflowing.
-  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorBearing))));
+  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, State.RotatorBearing))));
   SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
 
   const std::string waiting = Cp437("Antennin ohjaus: Suunta muuttuu ... odota    ");

@@ -5,13 +5,10 @@
 // RotatorMode follows the card's switch; the manual-mode message in row 25
 // is shown, or removed when the switch is back on automatic.
 void CheckRotatorMode();
-// Turns the antenna to State.RotatorBearing and waits for it (or makes the
-// card check while RotatorCheckPending is set).
+// Turns the antenna to State.RotatorBearing (the card value from
+// CardValueForBearing with State.RotatorCalibration) and waits for it (or
+// makes the card check while RotatorCheckPending is set).
 void TurnAntenna();
-
-// The card value for a bearing in degrees, with the calibration in State:
-// offset into 0..360, wrapped by the card range, kept clear of its ends.
-double CardValueForBearing(double bearingDeg);
 // How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
 // seconds when set to a positive number, else 120 s.
 long RotatorTimeoutMs();

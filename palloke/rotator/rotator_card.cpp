@@ -1,19 +1,10 @@
-// The rotator card's registers as the program drives them.
-//
-//   register (port field)        bit  dir    meaning
-//   data    (RotatorDataPort)    0-7  write  direction value to turn to
-//   status  (RotatorStatusPort)   7   read   1: card ready (BUSY, pin 11, inverted by the port)
-//   status                        4   read   1: antenna at the value last sent (SELECT, pin 13)
-//   status                        3   read   0: automatic control, 1: manual (ERROR, pin 15)
-//   control (RotatorControlPort)  3   write  channel select (SELECT IN, pin 17, inverted)
-//   control                       0   write  strobe after each data byte (STROBE, pin 1, inverted)
-//
-// Control changes are read-modify-write: the other bits are written back as
-// they were read. Each status test reads the register once.
+// The rotator card's registers as the program drives them: the lines of
+// platform/rotator_card_lines.h at the addresses in RotatorDataPort,
+// RotatorStatusPort and RotatorControlPort. Each status test reads the
+// register once.
 #include "palloke/rotator/rotator_card.h"
 
-#include <cstdio>
-
+#include "common/formats/rotator_calibration.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -29,18 +20,11 @@ void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.Rotator
 
 void LoadRotatorCalibration() {
   ClrScr();
-  uint8_t record[kCalibrationRecordSize];
-  size_t got = 0;
-  if (std::FILE* file = std::fopen(DataFilePath("ANTACTRL.DTA").c_str(), "rb")) {
-    got = std::fread(record, 1, sizeof record, file);
-    std::fclose(file);
-  }
-  if (got < sizeof record) {
+  if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), State.RotatorCalibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
     State.MissingFileAdvice.Assign("ROTKAL.COM ja lue ROTOHJE.DOC");
     MissingFileExit();
   }
-  State.RotatorCalibration = DecodeCalibrationRecord(record);
 }
 
 void SelectRotatorChannel(int16_t channel) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp437.h"
+#include "common/math_constants.h"
 #include "linkaari/calculator_state.h"
 #include "linkaari/crossing_diagram.h"
 #include "linkaari/crossing_printout.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct WorkedExample {
   double bearing, lat;

@@ -36,34 +36,6 @@ std::string Row25With(const std::string& text) {
 
 }  // namespace
 
-TEST(CardValueForBearing, OffsetWrapAndMarginsInTheirOrder) {
-  struct Case { double startBearing, perDegree, startValue, endValue, margin, bearing, value; };
-  const Case cases[] = {
-      {0, 0.5, 20, 200, 5, 90, 65},
-      {0, 0.5, 20, 200, 5, 0, 25},      // 20, raised by the margin
-      {0, 0.5, 20, 200, 5, 359, 195},   // 199.5, lowered by the margin
-      {0, 0.5, 20, 200, 5, 180, 110},
-      {100, 0.5, 20, 200, 5, 50, 175},  // -50 + 360 = 310 degrees
-      {100, 0.5, 20, 200, 5, 460, 195}, // offset exactly 360 stays 360: 200, then the margin
-      {100, 0.5, 20, 200, 5, 470, 25},  // offset 370 - 360 = 10: 25
-      {0, 1, 20, 200, 5, 250, 90},      // 270 lowered by one range (180)
-      {0, 1, 20, 200, 5, 358, 195},     // 378 - 180 = 198, then the margin
-      {0, 1, 20, 200, 5, 175, 195},     // exactly at end - margin
-      {0, 1, 20, 200, 5, 181, 25},      // 201 - 180 = 21, raised by the margin
-      {0, -0.5, 20, 200, 5, 90, 155},   // -25 raised by one range
-      {0, 255.0 / 360, 0, 255, 2, 90, 63.75},
-  };
-  for (const auto& c : cases) {
-    State = ProgramState{};
-    State.RotatorCalibration.CalStartBearing = c.startBearing;
-    State.RotatorCalibration.CalValuePerDegree = c.perDegree;
-    State.RotatorCalibration.CalStartValue = c.startValue;
-    State.RotatorCalibration.CalEndValue = c.endValue;
-    State.RotatorCalibration.CalEndMargin = c.margin;
-    EXPECT_DOUBLE_EQ(c.value, CardValueForBearing(c.bearing)) << c.startBearing << " " << c.bearing;
-  }
-}
-
 TEST(TurnAntenna, TurnsAndReportsArrival) {
   ReadyToTurn("sim:speed=10,start=25", 90);
   TurnAntenna();

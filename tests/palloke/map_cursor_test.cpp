@@ -7,7 +7,7 @@
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
 #include "platform/backend.h"
-#include "platform/key_script.h"
+#include "platform/backends/key_script.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
 

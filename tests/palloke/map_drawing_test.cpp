@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "palloke/map/map_drawing.h"
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/program_state.h"
-#include "platform/png_writer.h"
-#include "platform/screen_render.h"
+#include "platform/backends/png_writer.h"
+#include "platform/backends/screen_render.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
 
@@ -20,18 +20,6 @@ const std::vector<FixtureRun> kFixtureRuns = {
 int Pixel(int x, int y) { return GetPixel(x, y); }
 
 }  // namespace
-
-TEST(MapRecord, DecodesLittleEndianSignedFields) {
-  const uint8_t bytes[kMapRecordBytes] = {0x34, 0x12, 24, 0, 0xFE, 0xFF, 0x60, 0x02};
-  const MapRecord record = DecodeMapRecord(bytes);
-  EXPECT_EQ(0x1234, record.Unused);
-  EXPECT_EQ(24, record.Row);
-  EXPECT_EQ(-2, record.XStart);
-  EXPECT_EQ(608, record.XEnd);
-  uint8_t again[kMapRecordBytes];
-  EncodeMapRecord(record, again);
-  EXPECT_EQ(0, std::memcmp(bytes, again, sizeof bytes));
-}
 
 TEST(MapPixelOf, ProjectionOfTheThreeLayouts) {
   struct Case { Adapter adapter; const char* option; double lat, lon; int x, y; };

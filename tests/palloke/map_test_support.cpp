@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "palloke/map/map_record.h"
+#include "common/formats/map_record.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"

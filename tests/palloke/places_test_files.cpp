@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/cp437.h"
-
 std::string UseFreshDataFolder() {
   char pattern[] = "/tmp/places_test_XXXXXX";
   const char* folder = mkdtemp(pattern);
@@ -20,33 +18,6 @@ void WriteDataFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   if (!file) std::abort();
   if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-}
-
-PlaceRecord MakePlace(const char* name, double lat, double lon) {
-  PlaceRecord record{};
-  record.Name.Assign(Cp437(name).c_str());
-  record.Lat = lat;
-  record.Lon = lon;
-  return record;
-}
-
-StationRecord MakeStation(const char* name, double lat, double lon) {
-  StationRecord record{};
-  record.Name.Assign(Cp437(name).c_str());
-  record.Lat = lat;
-  record.Lon = lon;
-  return record;
-}
-
-CountryRecord MakeCountry(const char* prefix, const char* name, const char* itu,
-                          const char* cq, const char* qso) {
-  CountryRecord record{};
-  record.Prefix.Assign(prefix);
-  record.CountryName.Assign(Cp437(name).c_str());
-  record.ItuZone.Assign(itu);
-  record.CqZone.Assign(cq);
-  record.QsoText.Assign(qso);
-  return record;
 }
 
 std::vector<uint8_t> PlaceFileBytes(const std::vector<PlaceRecord>& records) {

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "palloke/places/place_records.h"
+#include "common/formats/place_records.h"
+#include "tests/formats/record_builders.h"
 
 // A fresh empty folder; PALLOKE_DATA names it from now on.
 std::string UseFreshDataFolder();
 void WriteDataFile(const std::string& name, const std::vector<uint8_t>& bytes);
-PlaceRecord MakePlace(const char* name, double lat, double lon);
-StationRecord MakeStation(const char* name, double lat, double lon);
-CountryRecord MakeCountry(const char* prefix, const char* name, const char* itu,
-                          const char* cq, const char* qso);
 std::vector<uint8_t> PlaceFileBytes(const std::vector<PlaceRecord>& records);
 std::vector<uint8_t> StationFileBytes(const std::vector<StationRecord>& records);
 std::vector<uint8_t> CountryFileBytes(const std::vector<CountryRecord>& records);

@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "palloke/program_state.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/rotator_calibration.h"
 #include "palloke/rotator/rotator_card.h"
+#include "platform/devices/port_devices.h"
 #include "platform/parallel_port.h"
 #include "platform/pc.h"
 #include "tests/palloke/places_test_files.h"
@@ -24,47 +25,13 @@ void FreshRotatorState() {
 std::vector<int> ControlWrites() {
   std::vector<int> control;
   for (const auto& w : RecordedWrites())
-    if (w.Offset == 2) control.push_back(w.Value);
+    if (w.Offset == kPortControl) control.push_back(w.Value);
   return control;
 }
 
 void PrintMessageRows() { std::fprintf(stderr, "R12=%s|R14=%s|", RowText(12).c_str(), RowText(14).c_str()); }
 
 }  // namespace
-
-TEST(CalibrationRecord, FieldOffsetsAndRoundTrip) {
-  uint8_t bytes[kCalibrationRecordSize] = {};
-  bytes[0] = 0x34;
-  bytes[1] = 0x12;
-  const uint8_t ninety[6] = {0x87, 0, 0, 0, 0, 0x34};   // 90.0
-  const uint8_t minusTwo[6] = {0x82, 0, 0, 0, 0, 0x80};  // -2.0
-  const uint8_t one[6] = {0x81, 0, 0, 0, 0, 0};          // 1.0
-  for (int i = 0; i < 6; ++i) {
-    bytes[2 + i] = one[i];
-    bytes[8 + i] = ninety[i];
-    bytes[20 + i] = minusTwo[i];
-    bytes[32 + i] = one[i];
-  }
-  const RotatorCalibrationRecord record = DecodeCalibrationRecord(bytes);
-  EXPECT_EQ(0x1234, record.CalReserved1);
-  EXPECT_EQ(1.0, record.CalStartValue);
-  EXPECT_EQ(90.0, record.CalEndValue);
-  EXPECT_EQ(0.0, record.CalValuePerDegree);
-  EXPECT_EQ(-2.0, record.CalStartBearing);
-  EXPECT_EQ(0.0, record.CalReserved2);
-  EXPECT_EQ(1.0, record.CalEndMargin);
-
-  uint8_t again[kCalibrationRecordSize];
-  ASSERT_TRUE(EncodeCalibrationRecord(record, again));
-  EXPECT_EQ(0, std::memcmp(bytes, again, sizeof bytes));
-
-  RotatorCalibrationRecord negative{};
-  negative.CalReserved1 = -2;
-  EncodeCalibrationRecord(negative, again);
-  EXPECT_EQ(0xFE, again[0]);
-  EXPECT_EQ(0xFF, again[1]);
-  EXPECT_EQ(-2, DecodeCalibrationRecord(again).CalReserved1);
-}
 
 TEST(LoadRotatorCalibration, ReadsTheFirst38BytesOfAWholeRecord) {
   FreshRotatorState();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "palloke/program_state.h"
-#include "platform/parallel_port_backends.h"
+#include "platform/devices/port_devices.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ class RecordingPort : public ParallelPortDevice {
  public:
   explicit RecordingPort(std::unique_ptr<ParallelPortDevice> inner) : inner_(std::move(inner)) {}
   uint8_t ReadRegister(int offset) override {
-    if (offset == 1) {
+    if (offset == kPortStatus) {
       ++StatusReadCount;
       SnapshotScreenIfChanged();
     }
@@ -66,7 +66,7 @@ void ClearRecordedWrites() { Writes.clear(); }
 std::vector<int> RecordedDataWrites() {
   std::vector<int> data;
   for (const auto& w : Writes)
-    if (w.Offset == 0) data.push_back(w.Value);
+    if (w.Offset == kPortData) data.push_back(w.Value);
   return data;
 }
 

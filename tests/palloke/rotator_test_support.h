@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/rotator_calibration.h"
 
 struct RecordedWrite {
   int Offset;     // 0 data, 2 control

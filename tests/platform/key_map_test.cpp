@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/key_map.h"
+#include "platform/backends/key_map.h"
 #include "platform/pc.h"
 
 // SDL scancodes are USB usage codes; the PC codes are what a PC keyboard's

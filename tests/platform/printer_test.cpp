@@ -9,7 +9,7 @@
 
 #include "common/cp437.h"
 #include "platform/pc.h"
-#include "platform/printer_lp.h"
+#include "platform/devices/printer_lp.h"
 
 namespace {
 

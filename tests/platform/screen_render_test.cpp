@@ -3,7 +3,7 @@
 
 #include "platform/pc.h"
 #include "platform/pc_state.h"
-#include "platform/screen_render.h"
+#include "platform/backends/screen_render.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_script.h"
+#include "platform/backends/key_script.h"
 #include "platform/pc.h"
 #include "platform/pc_state.h"
 #include "tests/support/headless_fixture.h"

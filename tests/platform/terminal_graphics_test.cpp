@@ -2,10 +2,10 @@
 // text, and the choice of picture kind.
 #include <gtest/gtest.h>
 
+#include "platform/backends/tty_graphics_mode.h"
+#include "platform/backends/tty_symbols.h"
 #include "platform/pc.h"
 #include "platform/pc_state.h"
-#include "platform/tty_graphics_mode.h"
-#include "platform/tty_symbols.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {

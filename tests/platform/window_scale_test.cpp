@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/window_scale.h"
+#include "platform/backends/window_scale.h"
 
 namespace {
 RenderedScreen Frame(int width, int height, uint32_t fill) {

@@ -3,7 +3,7 @@
 // Usage: make_antactrl_sample OUTPUT
 #include <cstdio>
 
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/rotator_calibration.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -5,7 +5,7 @@
 
 #include "common/cp437.h"
 #include "platform/backend.h"
-#include "platform/key_script.h"
+#include "platform/backends/key_script.h"
 
 void ResetHeadlessPc() {
   if (!ActiveBackend) {

@@ -9,11 +9,30 @@
 #include "common/cp437.h"
 #include "common/real48.h"
 #include "common/short_string.h"
-#include "palloke/map/map_record.h"
-#include "palloke/places/place_records.h"
-#include "palloke/rotator/calibration_record.h"
+#include "common/formats/map_record.h"
+#include "common/formats/place_records.h"
+#include "common/formats/rotator_calibration.h"
 
 namespace {
+
+// A number in plain decimals ("90", "0.00001"), never in exponent form,
+// from the digits and exponent of printf's %e text.
+std::string PlainDecimal(const char* exponentText) {
+  std::string text = exponentText;
+  const size_t e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string sign, digits;
+  for (size_t i = 0; i < e; ++i) {
+    if (text[i] == '-') sign = "-";
+    if (std::isdigit(static_cast<unsigned char>(text[i]))) digits += text[i];
+  }
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point <= 0) return sign + "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+  if (static_cast<size_t>(point) >= digits.size())
+    return sign + digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+  return sign + digits.substr(0, static_cast<size_t>(point)) + "." +
+         digits.substr(static_cast<size_t>(point));
+}
 
 // The shortest decimal text that the file's 6-byte real stores as the same
 // bytes, so a shown file is made again unchanged: 60.17, not 60.1699999999837.
@@ -22,12 +41,12 @@ std::string RealText(double value) {
   EncodeReal48(value, stored);
   char text[40];
   for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
     uint8_t again[kReal48Size];
     EncodeReal48(std::strtod(text, nullptr), again);
     if (std::memcmp(stored, again, kReal48Size) == 0) break;
   }
-  return text;
+  return PlainDecimal(text);
 }
 
 template <int N>
@@ -40,9 +59,16 @@ bool ReadText(const std::string& utf8, const char* column, ShortString<N>& out, 
   std::string cp437;
   for (size_t pos = 0; pos < utf8.size();) {
     const char32_t c = NextUtf8(utf8, pos);
-    const int code = UnicodeToCp437(c);
+    const int code = c == 0x7F ? 0x7F : UnicodeToCp437(c);
     if (code < 0 || c == 0xFFFD) {
       reason = std::string(column) + ": a character that code page 437 does not have";
+      return false;
+    }
+    // A control code in a name would act on the screen when shown, and
+    // the glyphs CP437 draws for those bytes cannot be told from them.
+    if (code < 32 || code == 127) {
+      reason = std::string(column) + ": a control character (code " + std::to_string(code) +
+               ") is not allowed";
       return false;
     }
     cp437 += static_cast<char>(code);

@@ -4,7 +4,6 @@
 //   dta show FILE [TYPE]     CSV to standard output
 //   dta make TYPE CSV FILE   binary file from CSV; nothing is written when
 //                            a row is bad
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "tools/dta/csv.h"
+#include "tools/dta/file_replace.h"
 #include "tools/dta/formats.h"
 
 namespace {
@@ -93,14 +93,8 @@ int Make(const DtaFormat& format, const std::string& csvPath, const std::string&
     std::cerr << "dta: " << bad << " bad row(s); nothing written\n";
     return 1;
   }
-  // Written beside the target first, so a failed write leaves no half file.
-  const std::string temporary = outPath + ".tmp";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out || std::rename(temporary.c_str(), outPath.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    std::cerr << "dta: cannot write " << outPath << "\n";
+  if (!ReplaceFileContents(outPath, bytes, error)) {
+    std::cerr << "dta: " << error << "\n";
     return 1;
   }
   return 0;

@@ -138,6 +138,9 @@ def main():
     qrac, calland, names = [], [], set()
 
     def add(name, country, lat, lon, itu, cq):
+        # cty.dat writes a few primary prefixes with a lower-case part
+        # (3D2/c); typed prefixes are upper-cased, so the files hold capitals.
+        name = name.upper()
         assert name not in names and len(name) <= 13, name
         assert len(country) <= 35 and (country[0].isupper() or country[0].isdigit()), country
         assert 1 <= itu <= 90 and 1 <= cq <= 40, (name, itu, cq)

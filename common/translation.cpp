@@ -1,0 +1,114 @@
+#include "common/translation.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unordered_map>
+
+#include "common/cp437.h"
+
+#ifndef PALLOKE_LOCALEDIR
+#define PALLOKE_LOCALEDIR "/usr/share/locale"
+#endif
+
+namespace {
+
+// Empty until StartTranslations: code run without it (the unit tests) keeps
+// the Finnish texts whatever the environment says.
+std::string textDomain;
+
+// CP437 translations by their lookup key; the nodes never move, so the
+// pointers handed out stay valid for the whole run.
+std::unordered_map<std::string, std::string> translated;
+
+const char* Lookup(const std::string& cacheKey, const char* finnishCp437, const char* utf8Key) {
+  const auto found = translated.find(cacheKey);
+  if (found != translated.end()) return found->second.empty() ? finnishCp437 : found->second.c_str();
+  const char* result = dgettext(textDomain.c_str(), utf8Key);
+  // gettext hands back its argument when the catalog has no translation.
+  std::string& kept = translated[cacheKey];
+  if (result == utf8Key) return finnishCp437;
+  kept = Utf8ToCp437(result);
+  return kept.empty() ? finnishCp437 : kept.c_str();
+}
+
+bool IsCLocale(const char* name) {
+  return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+const char* NonEmptyEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+// The locale the environment names for messages, as setlocale reads it.
+const char* MessagesLocaleOfEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = NonEmptyEnv(name)) return value;
+  return nullptr;
+}
+
+// gettext takes no language from LANGUAGE while the messages locale is C,
+// and a locale that is not installed on the machine leaves C in place. The
+// language the user asked for still counts then: LANGUAGE with no locale
+// named, or a named locale that is not installed. An explicit C or POSIX
+// keeps the program's own texts.
+void FollowLanguageWithoutLocale() {
+  const char* current = std::setlocale(LC_MESSAGES, nullptr);
+  if (!current || !IsCLocale(current)) return;
+  const char* named = MessagesLocaleOfEnvironment();
+  if (named && IsCLocale(named)) return;
+  const char* language = NonEmptyEnv("LANGUAGE");
+  if (!language && !named) return;
+  if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
+  if (!language) setenv("LANGUAGE", named, 1);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A program run from the build tree finds the catalogs the build made beside
+// it; an installed one those under share/locale.
+std::string CatalogFolder() {
+  char exe[4096];
+  const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (length > 0) {
+    std::string folder(exe, static_cast<size_t>(length));
+    folder = folder.substr(0, folder.rfind('/') + 1) + "locale";
+    if (IsDirectory(folder)) return folder;
+  }
+  return PALLOKE_LOCALEDIR;
+}
+
+}  // namespace
+
+const char* Tr(const char* finnishCp437) {
+  if (textDomain.empty() || !*finnishCp437) return finnishCp437;
+  const std::string utf8 = Cp437ToUtf8(finnishCp437);
+  return Lookup(finnishCp437, finnishCp437, utf8.c_str());
+}
+
+const char* TrContext(const char* context, const char* finnishCp437) {
+  if (textDomain.empty() || !*finnishCp437) return finnishCp437;
+  // The catalog keeps a context as "context EOT text", as pgettext looks it up.
+  const std::string key = std::string(context) + '\004' + finnishCp437;
+  const std::string utf8 = Cp437ToUtf8(context) + '\004' + Cp437ToUtf8(finnishCp437);
+  return Lookup(key, finnishCp437, utf8.c_str());
+}
+
+void StartTranslations(const char* domainOrProgram) {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  FollowLanguageWithoutLocale();
+  textDomain = domainOrProgram;
+  bindtextdomain(domainOrProgram, CatalogFolder().c_str());
+  bind_textdomain_codeset(domainOrProgram, "UTF-8");
+  textdomain(domainOrProgram);
+}

@@ -1,0 +1,111 @@
+// The headless backend: keys from a script (PC_KEYS), a virtual clock that
+// delays advance at once, screens dumped to files (PC_DUMP_DIR).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+#include "platform/backend.h"
+#include "platform/backends/key_script.h"
+#include "platform/backends/screen_dump.h"
+
+namespace {
+
+// Exit code when the script has run out while the program waits for a key.
+constexpr int kScriptExhaustedExit = 3;
+// A program that keeps polling for a key after the script has run out is
+// waiting too: after this much virtual time it is ended like one that reads.
+constexpr int64_t kExhaustedPollLimitMs = 300000;
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(const std::string& programName) {
+    // PC_KEYS names a key script file; a value that names no file is the
+    // script itself (PC_KEYS='x{dump a}'), which suits one-line runs.
+    const char* keys = std::getenv("PC_KEYS");
+    if (keys && *keys) {
+      struct stat info;
+      if (stat(keys, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "%s: PC_KEYS names a folder, not a key script: %s\n", programName.c_str(), keys);
+        std::exit(2);
+      }
+      std::ifstream file(keys, std::ios::binary);
+      if (file) {
+        std::stringstream content;
+        content << file.rdbuf();
+        tokens_ = ParseKeyScript(content.str());
+      } else {
+        tokens_ = ParseKeyScript(keys);
+      }
+    }
+    const char* folder = std::getenv("PC_DUMP_DIR");
+    dumpFolder_ = folder && *folder ? folder : ".";
+    // A folder that is not there yet is made, with its missing parents.
+    std::error_code ignored;
+    std::filesystem::create_directories(dumpFolder_, ignored);
+  }
+
+  void Present() override {}
+
+  bool WaitForKey(int timeoutMs) override {
+    for (;;) {
+      if (next_ >= tokens_.size()) {
+        if (timeoutMs < 0) EndExhausted();
+        nowMs_ += static_cast<uint64_t>(timeoutMs);
+        exhaustedPollMs_ += timeoutMs;
+        if (exhaustedPollMs_ > kExhaustedPollLimitMs) EndExhausted();
+        return false;
+      }
+      ScriptToken& token = tokens_[next_];
+      switch (token.TokenKind) {
+        case ScriptToken::Dump:
+          if (!WriteScreenDump(dumpFolder_, token.DumpName))
+            std::fprintf(stderr, "cannot write dump %s in %s\n", token.DumpName.c_str(), dumpFolder_.c_str());
+          ++next_;
+          continue;
+        case ScriptToken::Wait: {
+          const int64_t step = timeoutMs < 0 || token.WaitMs < timeoutMs ? token.WaitMs : timeoutMs;
+          nowMs_ += static_cast<uint64_t>(step);
+          token.WaitMs -= step;
+          if (token.WaitMs <= 0) ++next_;
+          if (timeoutMs < 0) continue;
+          return false;
+        }
+        case ScriptToken::Key:
+          for (int i = 0; i < token.CodeCount; ++i) Pc.KeyQueue.push_back(token.Codes[i]);
+          ++next_;
+          return true;
+      }
+    }
+  }
+
+  uint64_t NowMs() override { return nowMs_; }
+  void Sleep(int ms) override { nowMs_ += static_cast<uint64_t>(ms); }
+  void Bell() override {}
+  bool VirtualClock() const override { return true; }
+
+  void Shutdown(int /*exitCode*/) override {
+    if (!WriteScreenDump(dumpFolder_, "final"))
+      std::fprintf(stderr, "cannot write dump final in %s\n", dumpFolder_.c_str());
+  }
+
+ private:
+  // Ends like any other end of the program (the printer listing kept, the
+  // ports released, the final dump written), with its own exit code.
+  [[noreturn]] void EndExhausted() { ExitProgram(kScriptExhaustedExit); }
+
+  std::vector<ScriptToken> tokens_;
+  size_t next_ = 0;
+  std::string dumpFolder_;
+  uint64_t nowMs_ = 0;
+  int64_t exhaustedPollMs_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& programName) {
+  return std::make_unique<HeadlessBackend>(programName);
+}

@@ -1,0 +1,363 @@
+// The ncurses terminal backend: the cells as UTF-8 in the PC colours, keys
+// as a PC keyboard gives them, the graphics screen as pixels or character
+// art (tty_graphics_screen.h). The terminal is restored on every way out:
+// a normal end, Ctrl-C, SIGTERM and SIGHUP.
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "common/cp437.h"
+#include "platform/backend.h"
+#include "platform/backends/key_map.h"
+#include "platform/backends/screen_lines.h"
+#include "platform/backends/tty_colours.h"
+#include "platform/backends/tty_graphics_screen.h"
+#include "platform/monotonic_clock.h"
+
+extern char** environ;
+
+namespace {
+
+// How long a terminal may take to tell whether it draws sixels.
+constexpr int kDeviceAttributesWaitMs = 200;
+
+// The terminal's keys other than characters and function keys, with what a
+// PC gives for them: an extended key (0, then the scan code) or a code.
+struct TerminalKey {
+  int CursesKey;
+  bool Extended;
+  int PcCode;
+};
+constexpr TerminalKey kTerminalKeys[] = {
+    {KEY_UP, true, kScanUp},          {KEY_DOWN, true, kScanDown},        {KEY_LEFT, true, kScanLeft},
+    {KEY_RIGHT, true, kScanRight},    {KEY_HOME, true, kScanHome},        {KEY_END, true, kScanEnd},
+    {KEY_PPAGE, true, kScanPageUp},   {KEY_NPAGE, true, kScanPageDown},   {KEY_IC, true, kScanInsert},
+    {KEY_DC, true, kScanDelete},      {KEY_BTAB, true, kScanShiftTab},    {KEY_BACKSPACE, false, kKeyBackspace},
+    {KEY_ENTER, false, kKeyEnter},
+};
+
+// What a signal handler needs, set up before the handlers are installed.
+int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t pendingSignal = 0;
+volatile sig_atomic_t waitingInPoll = 0;
+termios shellModes;
+bool haveShellModes = false;
+char restoreSequence[256];
+size_t restoreLength = 0;
+
+// While the backend waits in poll() the signal is handled there, with a
+// proper endwin(). Elsewhere (a long computation) the handler restores the
+// terminal itself with async-signal-safe calls and ends the program.
+void OnSignal(int signalNumber) {
+  pendingSignal = signalNumber;
+  if (waitingInPoll) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
+    return;
+  }
+  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, restoreSequence, restoreLength);
+  if (haveShellModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+  _exit(128 + signalNumber);
+}
+
+void AddToRestore(const char* value) {
+  const size_t length = std::strlen(value);
+  if (restoreLength + length >= sizeof restoreSequence) return;
+  std::memcpy(restoreSequence + restoreLength, value, length);
+  restoreLength += length;
+}
+
+void AddCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (!value || value == reinterpret_cast<char*>(-1)) return;
+  AddToRestore(value);
+}
+
+// The picture kind for this terminal; asks the terminal itself (in raw
+// mode, briefly) when its environment cannot tell. Ends the program on a
+// PC_TERM_GRAPHICS that names no kind.
+TermGraphics ChooseGraphics() {
+  TermGraphicsChoice choice;
+  if (!ChooseTermGraphics(environ, choice)) {
+    std::fprintf(stderr, "PC_TERM_GRAPHICS must be %s, not \"%s\"\n", kTermGraphicsValues,
+                 std::getenv("PC_TERM_GRAPHICS"));
+    std::exit(2);
+  }
+  if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
+  termios raw = shellModes;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return choice.Mode;
+  bool answered = false;
+  const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
+}
+
+class TtyBackend : public Backend {
+  static constexpr int kGoneWakes = 3;
+
+ public:
+  bool Open() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    // Only the character set: numbers keep the C form whatever the user's
+    // locale (a Finnish LC_NUMERIC would print 60,5).
+    std::setlocale(LC_CTYPE, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    const TermGraphics graphicsMode = ChooseGraphics();
+    screen_ = newterm(nullptr, stdout, stdin);
+    // A terminal type this machine has no description of (tmux-256color
+    // without the extra terminfo package) still works as its close kin.
+    for (const char* kin : {"screen", "xterm-256color", "xterm", "vt100"}) {
+      if (screen_) break;
+      screen_ = newterm(kin, stdout, stdin);
+    }
+    if (!screen_) return false;
+    set_term(screen_);
+    cbreak();  // Ctrl-C stays a signal
+    // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow control.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+      modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+      tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+      def_prog_mode();
+    }
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    nodelay(stdscr, TRUE);
+    curs_set(1);
+    SetUpColours();
+    AddCapability("sgr0");
+    AddCapability("cnorm");
+    AddCapability("rmkx");
+    AddCapability("rmcup");
+    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_);
+    AddToRestore(graphics_->Removal().c_str());
+    if (pipe(signalPipe) == 0) {
+      fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
+      fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    }
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+    startMs_ = MonotonicMs();
+    return true;
+  }
+
+  ~TtyBackend() override { End(false); }
+
+  void Present() override {
+    if (!Pc.ScreenChanged && !resized_ && !redraw_) return;
+    const bool whole = resized_ || redraw_;
+    resized_ = redraw_ = false;
+    Pc.ScreenChanged = false;
+    if (Pc.Graphics.Open && graphics_) {
+      graphics_->Present(whole);
+      return;
+    }
+    if (whole) clearok(stdscr, TRUE);
+    const int rows = std::min(LINES, kScreenRows), columns = std::min(COLS, kScreenColumns);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) DrawCell(row, column);
+    const int cursorRow = std::min(Pc.Text.CursorRow, rows) - 1, cursorColumn = std::min(Pc.Text.CursorColumn, columns) - 1;
+    move(std::max(cursorRow, 0), std::max(cursorColumn, 0));
+    refresh();
+  }
+
+  bool WaitForKey(int timeoutMs) override {
+    const uint64_t start = NowMs();
+    for (;;) {
+      if (ReadWaitingKeys()) return true;
+      if (resized_ || redraw_) Present();
+      int wait = -1;
+      if (timeoutMs >= 0) {
+        const int64_t left = timeoutMs - static_cast<int64_t>(NowMs() - start);
+        if (left <= 0) return false;
+        wait = static_cast<int>(left);
+      }
+      WaitOnPoll(true, wait);
+    }
+  }
+
+  uint64_t NowMs() override { return static_cast<uint64_t>(MonotonicMs() - startMs_); }
+
+  // Keys typed meanwhile wait in the terminal's input.
+  void Sleep(int ms) override {
+    const uint64_t end = NowMs() + static_cast<uint64_t>(ms > 0 ? ms : 0);
+    for (uint64_t now = NowMs(); now < end; now = NowMs()) WaitOnPoll(false, static_cast<int>(end - now));
+  }
+
+  void Bell() override { beep(); }
+
+  bool OpenGraphics() override {
+    if (!graphics_) return false;
+    graphics_->Open();
+    return true;
+  }
+
+  void CloseGraphics() override {
+    if (graphics_) graphics_->Close();
+    redraw_ = true;
+  }
+
+  // The text stays on a PC's screen when a program ends (a message about a
+  // missing file, say): it is written to the terminal after curses ends.
+  void Shutdown(int /*exitCode*/) override { End(true); }
+
+ private:
+  void End(bool leaveText) {
+    if (!screen_) return;
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) signal(signalNumber, SIG_DFL);
+    if (graphics_) WriteToTerminal(graphics_->Removal());
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    if (leaveText) {
+      std::fputs(ScreenTextLines(utf8_).c_str(), stdout);
+      std::fflush(stdout);
+    }
+  }
+
+
+  void SetUpColours() {
+    if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+    const int foregrounds = brightColours_ ? 16 : 8;
+    for (int foreground = 0; foreground < foregrounds; ++foreground)
+      for (int background = 0; background < 8; ++background) {
+        const short pair = PcColourPair(foreground, background);
+        if (pair != 0)
+          init_pair(pair, static_cast<short>(kPcToCurses[foreground & 7] + (foreground & 8)), kPcToCurses[background]);
+      }
+    colours_ = true;
+  }
+
+  void DrawCell(int row, int column) {
+    const uint8_t code = Pc.Text.Chars[row][column], attribute = Pc.Text.Attributes[row][column];
+    const int foreground = attribute & 15, background = (attribute >> 4) & 7;
+    CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
+    if (attribute & 0x80) look.Attributes |= A_BLINK;
+    wchar_t text[2] = {CellCharacter(code), 0};
+    cchar_t cell;
+    setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
+    mvadd_wch(row, column, &cell);
+  }
+
+  wchar_t CellCharacter(uint8_t code) const {
+    const char32_t character = Cp437ToUnicode(code);
+    if (character == 0) return L' ';
+    if (utf8_ || character < 0x7F) return static_cast<wchar_t>(character);
+    return L'?';  // a terminal that cannot show it
+  }
+
+  // Reads what the terminal has sent; true when a key was queued.
+  bool ReadWaitingKeys() {
+    bool gotKey = false;
+    wint_t input = 0;
+    for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) {
+      if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(input));
+      else gotKey |= HandleCharacter(static_cast<char32_t>(input));
+    }
+    return gotKey;
+  }
+
+  bool HandleCharacter(char32_t character) {
+    auto& queue = Pc.KeyQueue;
+    switch (character) {
+      case 127:
+      case kKeyBackspace: queue.push_back(kKeyBackspace); return true;
+      case 12: redraw_ = true; return false;  // Ctrl-L: the terminal's redraw
+      case '\r':
+      case '\n': queue.push_back(kKeyEnter); return true;
+      default: break;
+    }
+    if (character < 0x20) {  // Esc, Tab and Ctrl+letter as they are
+      queue.push_back(static_cast<uint8_t>(character));
+      return true;
+    }
+    std::string utf8;
+    AppendUtf8(utf8, character);
+    return AppendTypedText(utf8, queue) > 0;
+  }
+
+  bool HandleFunctionKey(int key) {
+    auto& queue = Pc.KeyQueue;
+    // Terminals send Shift+F1..F12 as F13..F24, Ctrl as F25..F36, Alt as F49..F60.
+    if (key >= KEY_F(1) && key <= KEY_F(60)) {
+      const int index = key - KEY_F(1);
+      constexpr KeyModifier kBanks[5] = {KeyModifier::None, KeyModifier::Shift, KeyModifier::Ctrl, KeyModifier::None,
+                                         KeyModifier::Alt};
+      if (index / 12 == 3) return false;  // Ctrl+Shift: no PC code
+      const int scan = FunctionKeyScan(index % 12 + 1, kBanks[index / 12]);
+      AppendExtendedKey(scan, queue);
+      return true;
+    }
+    if (key == KEY_RESIZE) {
+      resized_ = true;
+      return false;
+    }
+    for (const TerminalKey& known : kTerminalKeys) {
+      if (known.CursesKey != key) continue;
+      if (known.Extended) AppendExtendedKey(known.PcCode, queue);
+      else queue.push_back(static_cast<uint8_t>(known.PcCode));
+      return true;
+    }
+    return false;
+  }
+
+  // Waits on the terminal's input (when `forInput`) and on the signal pipe.
+  void WaitOnPoll(bool forInput, int timeoutMs) {
+    pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    waitingInPoll = 1;
+    if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
+    waitingInPoll = 0;
+    // A terminal that has gone (hung up, or input at its end) ends the
+    // program as SIGHUP does, instead of waking the wait for ever. It must
+    // look so a few wakes in a row: one odd wake ends nothing.
+    int waiting = 0;
+    const bool gone = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+                      ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+    if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
+    if (goneWakes_ >= kGoneWakes && pendingSignal == 0) pendingSignal = SIGHUP;
+    if (pendingSignal != 0) {
+      const int signalNumber = pendingSignal;
+      End(false);
+      std::fflush(nullptr);
+      _exit(128 + signalNumber);
+    }
+  }
+
+  SCREEN* screen_ = nullptr;
+  bool utf8_ = false;
+  bool colours_ = false;
+  bool brightColours_ = false;
+  bool resized_ = false;
+  bool redraw_ = false;
+  std::unique_ptr<TerminalGraphicsScreen> graphics_;
+  int goneWakes_ = 0;
+  int64_t startMs_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeTtyBackend(const std::string& /*programName*/) {
+  auto backend = std::make_unique<TtyBackend>();
+  if (!backend->Open()) return nullptr;
+  return backend;
+}

@@ -1,0 +1,22 @@
+// The devices a PC_LPT1/PC_LPT2 setting can name, one file each, and the
+// dispatch from a setting to its device (port_devices.cpp). The port
+// dispatch in platform/parallel_port.cpp builds them; tests build them too.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/parallel_port.h"
+
+// Builds the device named by a PC_LPT1/PC_LPT2 setting ("none", "sim[:...]",
+// "ppdev:/dev/parportN", "rotctld:HOST:PORT"). Unknown settings give an
+// absent port whose Message() says why.
+std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& setting, int lptNumber);
+
+// No device: status reads 0xFF, data and control keep what is written.
+std::unique_ptr<ParallelPortDevice> MakeAbsentPort(const std::string& message);
+// "sim[:options]": a simulated rotator card with its antenna (rotator_card_sim.cpp).
+std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& options, int lptNumber);
+// "ppdev:/dev/parportN": the real port through Linux ppdev (ppdev_port.cpp).
+std::unique_ptr<ParallelPortDevice> MakePpdevPort(const std::string& devicePath, int lptNumber);
+// "rotctld:HOST:PORT": the card played in front of a rotator daemon (rotctld_bridge.cpp).
+std::unique_ptr<ParallelPortDevice> MakeRotctldBridge(const std::string& hostAndPort, int lptNumber);

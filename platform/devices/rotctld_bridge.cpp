@@ -1,0 +1,285 @@
+// The rotator card played in front of a rotator daemon that speaks the
+// rotctld network protocol ("rotctld:HOST:PORT"), on the lines of
+// platform/rotator_card_lines.h. Where it differs from a card:
+//   ready      while the daemon answers (not while it cannot be reached, stops
+//              answering, or ANTACTRL.DTA cannot be read)
+//   on target  the present azimuth ("p") is within the tolerance of the
+//              bearing of the value latched
+//   manual     never: a daemon has no manual switch
+//   channel 0  the only one; strobes for another are dropped
+//
+// A card value is turned into the bearing the card would turn it to with the
+// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
+// waiting for it (the second status read after the strobe still finding the
+// antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
+// read each and so is answered from the present azimuth without moving the
+// antenna; the channel select that begins the next transfer drops a value
+// never sent. Every read has a time-out; a dead or silent daemon is dropped
+// and shows as a card that is not ready, and is called again now and then.
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "common/cp437.h"
+#include "common/formats/rotator_calibration.h"
+#include "platform/devices/port_devices.h"
+#include "platform/monotonic_clock.h"
+#include "platform/rotator_card_lines.h"
+#include "platform/pc.h"
+#include "platform/devices/rotctld_reply.h"
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kReplyTimeoutMs = 1000;
+// Shortest time between two azimuth polls; while the antenna turns, a status
+// read waits for it, so a waiting loop never floods the daemon.
+constexpr int kPollIntervalMs = 100;
+// How often a daemon that was lost is called again.
+constexpr int kReconnectIntervalMs = 2000;
+
+double AngleGapDeg(double a, double b) {
+  const double gap = std::fmod(std::fabs(a - b), 360.0);
+  return gap > 180 ? 360 - gap : gap;
+}
+
+class RotctldBridge : public ParallelPortDevice {
+ public:
+  RotctldBridge(const std::string& hostAndPort, int lptNumber)
+      : label_("LPT" + std::to_string(lptNumber) + ": rotctld " + hostAndPort + " ") {
+    const size_t colon = hostAndPort.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == hostAndPort.size()) {
+      message_ = label_ + Utf8ToCp437("asetus on muotoa rotctld:KONE:PORTTI");
+      return;
+    }
+    host_ = hostAndPort.substr(0, colon);
+    if (host_.size() > 2 && host_.front() == '[' && host_.back() == ']') host_ = host_.substr(1, host_.size() - 2);
+    port_ = hostAndPort.substr(colon + 1);
+    if (!LoadCalibration()) return;
+    usable_ = true;
+    Connect();
+  }
+
+  ~RotctldBridge() override { Drop(""); }
+
+  uint8_t ReadRegister(int offset) override {
+    if (offset == kPortData) return data_;
+    if (offset == kPortControl) return control_;
+    return ReadStatus();
+  }
+
+  void WriteRegister(int offset, uint8_t value) override {
+    if (offset == kPortData) data_ = value;
+    if (offset != kPortControl) return;
+    const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
+    // A write that leaves the strobe low begins a new transfer (the channel
+    // select): the program has stopped waiting for a value not yet sent, so
+    // a failed check never sends its last value when the check is retried.
+    const bool newTransfer = !(control_ & kCardControlStrobe) && !(value & kCardControlStrobe);
+    control_ = value;
+    if (newTransfer && !sent_) haveTarget_ = false;
+    if (!strobe || !(value & kCardControlChannel0)) return;
+    haveTarget_ = true;
+    targetBearingDeg_ = BearingOfCardValue(calibration_, data_);
+    sent_ = false;
+    readsSinceStrobe_ = 0;
+  }
+
+  std::string Message() override { return message_; }
+
+ private:
+  bool LoadCalibration() {
+    if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
+      message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
+      return false;
+    }
+    if (!(std::fabs(calibration_.CalValuePerDegree) > 1e-9)) {
+      message_ = label_ + Utf8ToCp437("ANTACTRL.DTA: yksiköitä asteelle 0");
+      return false;
+    }
+    toleranceDeg_ = std::fmax(1.0, 0.5 / std::fabs(calibration_.CalValuePerDegree));
+    return true;
+  }
+
+  uint8_t ReadStatus() {
+    if (!usable_) return 0;
+    if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
+    if (fd_ < 0 || !RefreshAzimuth()) return kCardStatusIdleLines;
+    const bool onTarget = haveTarget_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) <= toleranceDeg_;
+    if (haveTarget_ && !onTarget && !sent_ && ++readsSinceStrobe_ >= 2) {
+      sent_ = true;
+      if (!SendPosition(targetBearingDeg_)) return kCardStatusIdleLines;
+    }
+    return static_cast<uint8_t>(kCardStatusIdleLines | kCardStatusReady | (onTarget ? kCardStatusOnTarget : 0));
+  }
+
+  // Polls "p" unless the last poll is fresh; while a turn is under way the
+  // poll waits for its interval instead.
+  bool RefreshAzimuth() {
+    const bool turning = sent_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) > toleranceDeg_;
+    const int64_t age = MonotonicMs() - lastPollMs_;
+    if (havePosition_ && age < kPollIntervalMs) {
+      if (!turning) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
+    }
+    std::string az, el;
+    if (!Send("p\n") || !ReadLine(az) || !ReadLine(el)) return false;
+    double value = 0;
+    if (!ParseAzimuthReply(az, value)) {
+      Drop("vastasi oudosti: " + az);
+      return false;
+    }
+    presentAzDeg_ = value;
+    havePosition_ = true;
+    lastPollMs_ = MonotonicMs();
+    return true;
+  }
+
+  // "P az 0"; a rotator whose range is -180..180 refuses 180..360, so that
+  // half is offered again as a negative azimuth.
+  bool SendPosition(double bearingDeg) {
+    for (double az : {bearingDeg, bearingDeg - 360}) {
+      char command[64];
+      std::snprintf(command, sizeof command, "P %.2f 0\n", az);
+      std::string reply;
+      if (!Send(command) || !ReadLine(reply)) return false;
+      if (reply == "RPRT 0") return true;
+      if (bearingDeg <= 180) break;
+    }
+    message_ = label_ + Utf8ToCp437("ei hyväksy suuntaa");
+    return true;
+  }
+
+  void Connect() {
+    lastConnectMs_ = MonotonicMs();
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int lookup = getaddrinfo(host_.c_str(), port_.c_str(), &hints, &found);
+    if (lookup != 0) {
+      message_ = label_ + Utf8ToCp437("ei löydy (") + gai_strerror(lookup) + ")";
+      return;
+    }
+    int error = ETIMEDOUT;
+    for (addrinfo* a = found; a && fd_ < 0; a = a->ai_next) {
+      const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+      if (fd < 0) {
+        error = errno;
+        continue;
+      }
+      if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+        error = errno;
+        ::close(fd);
+        continue;
+      }
+      pollfd p{fd, POLLOUT, 0};
+      int soError = ETIMEDOUT;
+      socklen_t length = sizeof soError;
+      if (::poll(&p, 1, kConnectTimeoutMs) == 1) getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length);
+      if (soError != 0) {
+        error = soError;
+        ::close(fd);
+        continue;
+      }
+      fd_ = fd;
+    }
+    freeaddrinfo(found);
+    if (fd_ < 0) {
+      message_ = label_ + Utf8ToCp437("ei vastaa (") + std::strerror(error) + ")";
+      return;
+    }
+    message_.clear();
+    buffer_.clear();
+    havePosition_ = false;
+  }
+
+  void Drop(const std::string& why) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    havePosition_ = false;
+    sent_ = false;  // a daemon called again is told the value again
+    readsSinceStrobe_ = 0;
+    if (!why.empty()) message_ = label_ + Utf8ToCp437(why);
+  }
+
+  bool Send(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+      pollfd p{fd_, POLLOUT, 0};
+      if (::poll(&p, 1, kReplyTimeoutMs) != 1) {
+        Drop("ei ota vastaan");
+        return false;
+      }
+      const ssize_t n = ::send(fd_, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) {
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        Drop("yhteys katkesi");
+        return false;
+      }
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+  // One line without its end; false (and the daemon dropped) on time-out.
+  bool ReadLine(std::string& line) {
+    const int64_t deadline = MonotonicMs() + kReplyTimeoutMs;
+    for (;;) {
+      if (TakeReplyLine(buffer_, line)) return true;
+      const int64_t left = deadline - MonotonicMs();
+      pollfd p{fd_, POLLIN, 0};
+      if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {
+        Drop("ei vastaa");
+        return false;
+      }
+      char chunk[256];
+      const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+      if (n <= 0) {
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        Drop("yhteys katkesi");
+        return false;
+      }
+      buffer_.append(chunk, static_cast<size_t>(n));
+      if (buffer_.size() > 4096) {
+        Drop("vastasi liian pitkästi");
+        return false;
+      }
+    }
+  }
+
+  std::string label_;
+  std::string host_, port_;
+  std::string message_;
+  std::string buffer_;
+  RotatorCalibrationRecord calibration_{};
+  double toleranceDeg_ = 1;
+  bool usable_ = false;
+  int fd_ = -1;
+  int64_t lastConnectMs_ = 0;
+  int64_t lastPollMs_ = 0;
+  bool havePosition_ = false;
+  double presentAzDeg_ = 0;
+  bool haveTarget_ = false;
+  double targetBearingDeg_ = 0;
+  bool sent_ = false;
+  int readsSinceStrobe_ = 0;
+  uint8_t data_ = 0;
+  uint8_t control_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ParallelPortDevice> MakeRotctldBridge(const std::string& hostAndPort, int lptNumber) {
+  return std::make_unique<RotctldBridge>(hostAndPort, lptNumber);
+}

@@ -1,7 +1,0 @@
-// A small PNG writer for screen dumps (true colour, stored deflate blocks).
-#pragma once
-#include <string>
-
-#include "platform/screen_render.h"
-
-bool WritePng(const std::string& path, const RenderedScreen& screen);

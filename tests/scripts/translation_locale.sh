@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Which language the environment gives: LANGUAGE alone, a locale that is
+# named but not installed, C and POSIX (the program's own texts byte for
+# byte, the very same text), Finnish, and numbers kept in their C form.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+probe="$BUILD_DIR/tests/translation_probe/translation_probe"
+english=$'Use the program \x8e|YN|Ei k\x84\x84nnetty|001|60.5'
+finnish=$'K\x84yt\x84 ohjelmaa|KE|Ei k\x84\x84nnetty|111|60.5'
+check() {  # check EXPECTED ENV...
+  local expected=$1
+  shift
+  local got
+  got=$(env -i "$@" "$probe")
+  [ "$got" = "$expected" ] || fail "env $*: got $(printf '%q' "$got")"
+}
+check "$english" LANGUAGE=en
+check "$english" LANG=en_GB.UTF-8
+check "$english" LC_MESSAGES=en_US.UTF-8
+check "$english" LANG=C.UTF-8 LANGUAGE=en
+check "$english" LANG=fi_FI.UTF-8 LANGUAGE=en:fi
+check "$english" LANG=C.UTF-8 LC_ALL=en_GB.UTF-8
+check "$finnish"
+check "$finnish" LANG=C
+check "$finnish" LANG=C LANGUAGE=en
+check "$finnish" LC_ALL=POSIX LANG=en_GB.UTF-8
+check "$finnish" LANG=POSIX
+check "$finnish" LANG=fi_FI.UTF-8
+check "$finnish" LANGUAGE=fi
+check "$finnish" LANG=de_DE.UTF-8
+echo "translation locale: all passed"

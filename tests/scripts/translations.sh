@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The catalogs: po/palloke.pot made from today's sources (a stale one
+# fails), po/en.po complete (nothing untranslated or fuzzy, nothing the
+# sources no longer have), and every English text fits its room on the screen.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need xgettext msgfmt msgmerge python3
+po="$SOURCE_DIR/po"
+
+bash "$po/update-pot.sh" --check || fail "po/palloke.pot is stale"
+
+for translation in "$po"/*.po; do
+  statistics=$(msgfmt --check --statistics -o /dev/null "$translation" 2>&1) ||
+    fail "$translation: msgfmt refuses it: $statistics"
+  case $statistics in
+    *untranslated*|*fuzzy*) fail "$translation: $statistics" ;;
+  esac
+  python3 "$po/po_check.py" complete "$translation" "$po/palloke.pot" || fail "$translation is not complete"
+  python3 "$po/po_check.py" fits "$translation" || fail "$translation has texts that do not fit"
+done
+echo "translations: all passed"
