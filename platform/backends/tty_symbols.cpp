@@ -61,9 +61,10 @@ ChafaCanvasMode CanvasModeOf(SymbolColours colours) {
   return CHAFA_CANVAS_MODE_FGBG;
 }
 
-// A map dot or two may fall on a text cell (a grid line through a readout)
-// without hiding its character; a marker drawn over it does hide it.
-constexpr int kStrayPixels = 3;
+// A map dot or two may fall on a text cell (a grid line or a path through
+// a readout) without hiding its character; a marker drawn over it does
+// hide it. At most half a pixel a pixel row of the cell may stray.
+int StrayPixelsAllowed(int cellRows) { return cellRows / 2; }
 
 // The cell's pixels are its character's glyph: glyph pixels in one colour
 // (`ink`, not 0) and the rest 0, but for a few stray pixels.
@@ -86,7 +87,7 @@ bool CellShowsCharacter(int column, int row, uint8_t& ink) {
   for (int colour = 2; colour < 16; ++colour)
     if (inkCounts[colour] > inkCounts[ink]) ink = static_cast<uint8_t>(colour);
   // A blank cell is left to the picture.
-  return inkCounts[ink] > 0 && glyphPixels - inkCounts[ink] + strayPaper <= kStrayPixels;
+  return inkCounts[ink] > 0 && glyphPixels - inkCounts[ink] + strayPaper <= StrayPixelsAllowed(g.CellRows);
 }
 
 }  // namespace
