@@ -11,10 +11,9 @@
 
 namespace {
 
-// A tile, in cells: small enough that a cursor step or a changed line of
-// text sends little, large enough that a whole picture of tiles is not
-// mostly headers.
-constexpr int kTileColumns = 8, kTileRows = 2;
+// A kitty tile, in cells: small enough that a cursor step sends little,
+// large enough that a whole picture of tiles is not mostly headers.
+constexpr int kKittyTileColumns = 4;
 
 ChafaPixelMode PixelModeOf(TermGraphics protocol) {
   switch (protocol) {
@@ -35,7 +34,11 @@ std::string At(int column, int row, const std::string& image) {
 
 }  // namespace
 
-PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {}
+PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {
+  // Tiles are small: starting chafa's worker threads for each costs more
+  // than it saves.
+  chafa_set_n_threads(1);
+}
 
 PixelPicture::~PixelPicture() = default;
 
@@ -55,7 +58,7 @@ void PixelPicture::Layout(int columns, int lines, int cellWidth, int cellHeight)
   shownBackground_ = -1;
 }
 
-bool PixelPicture::TileChanged(const CellRect& tile) const {
+bool PixelPicture::Changed(const CellRect& tile) const {
   const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
   const size_t left = static_cast<size_t>(tile.Column) * cellWidth_ * 4,
                length = static_cast<size_t>(tile.Columns) * cellWidth_ * 4;
@@ -94,36 +97,35 @@ std::string PixelPicture::Update(bool whole) {
   if (shownPicture_.size() != picture_.size()) whole = true;
 
   std::string out;
-  const bool kitty = protocol_ == TermGraphics::Kitty;
-  if (whole && !kitty) {
+  if (protocol_ == TermGraphics::Kitty) {
+    // Kitty keeps every image over the text: one image per tile, each
+    // replaced under its own number.
+    if (whole) out = Removal();
+    const int tilesAcross = (columns_ + kKittyTileColumns - 1) / kKittyTileColumns;
+    for (int row = 0; row < rows_; ++row)
+      for (int across = 0; across < tilesAcross; ++across) {
+        const int column = across * kKittyTileColumns;
+        const CellRect tile{column, row, std::min(kKittyTileColumns, columns_ - column), 1};
+        if (!whole && !Changed(tile)) continue;
+        const int id = 1 + row * tilesAcross + across;
+        char remove[48];
+        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=I,i=%d,q=2\033\\", id);
+        if (!whole) out += remove;
+        out += At(column, row, Image(tile, id));
+      }
+  } else if (whole) {
     out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}, 0));
   } else {
-    // Kitty keeps every image over the text: one image per tile, each
-    // replaced under its own number. The others draw over what was there,
-    // so the changed tiles of a row of tiles go as one image.
-    if (whole) out = Removal();
-    const int tilesAcross = (columns_ + kTileColumns - 1) / kTileColumns;
-    for (int row = 0; row < rows_; row += kTileRows) {
-      const int tileRows = std::min(kTileRows, rows_ - row);
-      int runStart = -1;
-      for (int across = 0; across <= tilesAcross; ++across) {
-        const int column = std::min(across * kTileColumns, columns_);
-        const CellRect tile{column, row, std::min(kTileColumns, columns_ - column), tileRows};
-        const bool changed = across < tilesAcross && (whole || TileChanged(tile));
-        if (changed && kitty) {
-          const int id = 1 + (row / kTileRows) * tilesAcross + across;
-          char remove[48];
-          std::snprintf(remove, sizeof remove, "\033_Ga=d,d=I,i=%d,q=2\033\\", id);
-          if (!whole) out += remove;
-          out += At(column, row, Image(tile, id));
-          continue;
+    // The others draw over what was there: each row of cells sends the
+    // cells from its first changed one to its last.
+    for (int row = 0; row < rows_; ++row) {
+      int first = -1, last = -1;
+      for (int column = 0; column < columns_; ++column)
+        if (Changed(CellRect{column, row, 1, 1})) {
+          if (first < 0) first = column;
+          last = column;
         }
-        if (changed && runStart < 0) runStart = column;
-        if (!changed && runStart >= 0) {
-          out += At(runStart, row, Image(CellRect{runStart, row, column - runStart, tileRows}, 0));
-          runStart = -1;
-        }
-      }
+      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}, 0));
     }
   }
   shownPicture_ = picture_;

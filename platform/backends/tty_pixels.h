@@ -1,7 +1,7 @@
 // The graphics screen as a picture in the terminal's own pixels (sixel,
 // the kitty graphics protocol or iTerm2 inline images), encoded by chafa.
 // The picture fills the terminal's width at its cell size and keeps the
-// 4:3 shape; after the first picture only the tiles that changed are sent.
+// 4:3 shape; after the first picture only the cells that changed are sent.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -37,7 +37,8 @@ class PixelPicture {
     int Column, Row, Columns, Rows;
   };
   std::string Image(const CellRect& cells, int imageId);
-  bool TileChanged(const CellRect& tile) const;
+  // Whether the picture's pixels of `cells` differ from those last sent.
+  bool Changed(const CellRect& cells) const;
 
   TermGraphics protocol_;
   int columns_ = 0, rows_ = 0, cellWidth_ = 8, cellHeight_ = 16;
