@@ -1,30 +1,44 @@
 #!/usr/bin/env bash
-# Benchmark: the CPU PALLOKE uses in its SDL window (private Xvfb) while the
-# real-time sun display runs for a target, measured over 20 s.
-# Fails when it reaches 2 % of one core.
+# Benchmark: what the real-time sun display of a target costs while it runs,
+# in the SDL window (private Xvfb) and in the terminal (a private tmux):
+# CPU in % of one core and wakeups per second over 20 s, then, traced with
+# strace for 5 s, the wakeups by the clock and how late after each second the
+# new clock reaches the screen. Fails at 0.3 % of a core or more than 10
+# clock wakeups a second, or when a second is shown late (0.1 s) or not at all.
 # Usage: bench/realtime_cpu.sh [BUILD_DIR]   (default: build/ beside this folder)
 set -euo pipefail
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=$(cd "${1:-$SOURCE_DIR/build}" && pwd)
 source "$SOURCE_DIR/tests/support/test_tools.sh"
-need Xvfb xdotool
+source "$SOURCE_DIR/tests/support/palloke_runs.sh"
+source "$SOURCE_DIR/tests/support/wait_trace.sh"
+need Xvfb xdotool tmux strace
 work=$(mktemp -d)
-trap 'kill "${pid:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 seconds=${REALTIME_SECONDS:-20}
-cp "$SOURCE_DIR"/data/*.DTA "$work/"
-start_xvfb "$work" 1920x1080x24
-(cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" R) >"$work/program.log" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-[ -n "$window" ] || fail "no PALLOKE window appeared"
-xdotool windowfocus --sync "$window"
-# Start screens, adapter, colour, station KP20LE, offset, no rotator; then
-# real time, not on the map, locator FN20XR.
-for key in x x x e k k p 2 0 l e x 2 Return e k e m l k f n 2 0 x r; do
-  xdotool key "$key"
-  sleep 0.1
-done
-sleep 2  # the map is drawn and the display runs
-percent=$(cpu_percent_over "$pid" "$seconds")
-echo "palloke real-time display for $seconds s: $percent % of one core (limit 2 %)"
-awk -v p="$percent" 'BEGIN { exit !(p < 2) }'
+failed=0
+
+# measure NAME: prints the figures of the display running in PID and notes
+# in `failed` a figure over its limit.
+measure() {
+  local percent wakes clock_wakes latest changed whole
+  read -r percent wakes < <(cpu_and_wakeups_over "$PID" "$seconds")
+  read -r clock_wakes latest changed whole < <(trace_waits "$PID" 5)
+  echo "$1: $percent % of one core, $wakes wakeups/s ($clock_wakes/s by the clock); the new second shown" \
+    "at most $latest ms after it began, in $changed of $whole seconds"
+  awk -v p="$percent" -v w="$clock_wakes" -v l="$latest" -v c="$changed" -v n="$whole" \
+    'BEGIN { exit !(p <= 0.3 && w <= 10.5 && l <= 100 && c == n && n > 0) }' ||
+    { echo "  over a limit: 0.3 % of a core, 10 clock wakeups/s, 100 ms, every second shown"; failed=1; }
+}
+
+palloke_in_window "${REALTIME_KEYS[@]}"
+measure "real-time display, window (1280x960)"
+kill "$PID" "$XVFB_PID"
+
+if palloke_in_terminal "${REALTIME_KEYS[@]}"; then
+  measure "real-time display, terminal (tmux 80x30)"
+else
+  echo "real-time display, terminal: the program ended ($(tm capture-pane -p -t main | grep -m1 '[^ ]'))"
+  failed=1
+fi
+exit "$failed"

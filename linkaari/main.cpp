@@ -1,8 +1,26 @@
 // LINKAARI: where a bearing line crosses chosen latitudes on a paper map.
+#include "common/info_options.h"
 #include "linkaari/calculator_dialog.h"
 #include "platform/pc.h"
 
-int main() {
+namespace {
+
+const char kUsage[] =
+    "usage: linkaari   (other arguments are not used)\n"
+    "  --help, --version  this text; the version\n"
+    "Settings (environment):\n"
+    "  PC_DISPLAY=sdl|tty|headless\n"
+    "  PC_PRINTER=lp[:QUEUE]|file:PATH|none   (default lp: the CUPS default queue)\n"
+    "  CUPS_SERVER=the CUPS server that lp talks to\n"
+    "Keys: K/E yes/no to printing; numbers end with Enter (Backspace edits);\n"
+    "  after the points L a new latitude, S a new bearing, X the end.\n"
+    "Files: a listing that cannot be printed is kept in\n"
+    "  ${XDG_STATE_HOME:-~/.local/state}/linkaari/ (see man linkaari).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (PrintInfoOption(argc, argv, "linkaari", kUsage)) return 0;
   StartPc("linkaari");
   RunCalculator();
   ExitProgram(0);

@@ -20,6 +20,9 @@ class Backend {
   virtual uint64_t NowMs() = 0;
   // Lets `ms` pass (a real sleep, or virtual time).
   virtual void Sleep(int ms) = 0;
+  // Lets `ms` pass, ending early with true when Esc is typed (the Esc is
+  // taken; other keys typed meanwhile stay queued in order).
+  virtual bool SleepUnlessEscape(int ms);
   virtual void Bell() = 0;
   // Opens or closes the graphics window/surface; false when it cannot.
   virtual bool OpenGraphics() { return true; }

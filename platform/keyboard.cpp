@@ -4,9 +4,14 @@
 #include "platform/backend.h"
 
 namespace {
-// How long one empty poll of KeyPressed waits: short enough for a smooth
-// real-time display, long enough to keep the CPU idle.
-constexpr int kPollWaitMs = 10;
+// An empty poll of KeyPressed waits for a key until the next tenth of a
+// second of the PC clock: nothing a program shows changes in between (the
+// real-time display shows whole seconds), so a polling loop sees each new
+// second at once and wakes at most ten times a second.
+constexpr int kPollStepMs = 100;
+// On virtual time an empty poll lets this much pass, so that a scripted
+// session's clock goes on as it always has.
+constexpr int kVirtualPollMs = 10;
 
 int PopKey() {
   const int code = Pc.KeyQueue.front();
@@ -23,10 +28,21 @@ int ReadKey() {
   return PopKey();
 }
 
+namespace {
+// Milliseconds of the PC clock (as GetTime reads it) into its current tenth.
+int MsIntoTenth() {
+  if (Pc.ClockStartEpochSec != 0) return static_cast<int>(ActiveBackend->NowMs() % kPollStepMs);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int>(now.tv_nsec / 1000000 % kPollStepMs);
+}
+}  // namespace
+
 bool KeyPressed() {
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
-  return ActiveBackend->WaitForKey(kPollWaitMs) || !Pc.KeyQueue.empty();
+  const int waitMs = ActiveBackend->VirtualClock() ? kVirtualPollMs : kPollStepMs - MsIntoTenth();
+  return ActiveBackend->WaitForKey(waitMs) || !Pc.KeyQueue.empty();
 }
 
 void Delay(int milliseconds) {

@@ -6,16 +6,12 @@
 #include <memory>
 #include <string>
 
-// Register offsets from the port's base address.
-constexpr int kPortData = 0;     // written by the program
-constexpr int kPortStatus = 1;   // read
-constexpr int kPortControl = 2;  // read and written; the program keeps the bits it does not own
-constexpr int kPortRegisterCount = 3;
+#include "platform/pc.h"  // the register offsets kPortData, kPortStatus, kPortControl
 
 class ParallelPortDevice {
  public:
   virtual ~ParallelPortDevice() = default;
-  // `offset` is one of the three above.
+  // `offset` is kPortData, kPortStatus or kPortControl.
   virtual uint8_t ReadRegister(int offset) = 0;
   virtual void WriteRegister(int offset, uint8_t value) = 0;
   // What the user should be told about the device (empty when all is well).

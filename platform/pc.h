@@ -59,9 +59,12 @@ void DosWriteChar(char c);
 // current colour, edited with Backspace, ended by Enter (the cursor then
 // goes to the next line). Accepts an optional sign, digits, a decimal point
 // or comma, an optional exponent; blanks around and text after the number
-// are ignored; a line with no number reads as 0. A number too large for the
-// result is refused with the bell and typed again.
+// are ignored; an empty line reads as 0. Text without a number, or a number
+// too large for the result, is refused with the bell and typed again.
 int ReadInteger();                // 16-bit signed field: -32768..32767; decimals cut
+// As ReadInteger, but Enter on an empty line takes `emptyLineValue`,
+// written on the line as if typed.
+int ReadIntegerOr(int emptyLineValue);
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
 std::string ReadLine(int maxLength = 127);
@@ -79,9 +82,14 @@ std::string ScreenRowText(int row);             // 80 CP437 bytes
 // Waits for a key and returns its code; a function or cursor key returns 0
 // and its scan code at the next call. Waiting never spins the CPU.
 int ReadKey();
-// Whether a key is waiting; a poll that finds none sleeps a little (or, on
-// the headless backend, advances the virtual clock a little).
+// Whether a key is waiting; a poll that finds none waits for one until the
+// next tenth of a second of the clock (on the headless backend it advances
+// the virtual clock 10 ms).
 bool KeyPressed();
+// Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
+// Esc is typed (that key is taken). Other keys typed meanwhile stay
+// waiting, in order, for the reads after it.
+bool DelayUnlessEscape(int milliseconds);
 // Key codes as ReadKey gives them.
 constexpr int kKeyExtended = 0, kKeyBell = 7, kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13,
               kKeyEsc = 27;
@@ -101,6 +109,9 @@ void GetDate(int& year, int& month, int& day, int& dayOfWeek);
 void GetTime(int& hour, int& minute, int& second, int& hundredths);
 // Milliseconds since start on the platform clock (virtual on headless).
 uint64_t ClockMs();
+// The machine's time-zone offset (local time minus UTC) in minutes at the
+// PC clock's present time, as the system's time zone (TZ) gives it.
+int ClockUtcOffsetMinutes();
 
 // ----------------------------------------------------------------- graphics
 
@@ -127,9 +138,13 @@ int CellHeight();
 // ----------------------------------------------------------- parallel ports
 
 constexpr uint16_t kLpt1Base = 888, kLpt2Base = 632;
-// The three registers of each port: base (data), base+1 (status),
-// base+2 (control). An absent port reads as all lines idle (0xFF status is
-// not assumed: it reads as the backend reports; see parallel_port.h).
+// The three registers of each port, as offsets from its base address. An
+// absent port reads as all lines idle (0xFF status is not assumed: it reads
+// as the device reports; see parallel_port.h).
+constexpr int kPortData = 0;     // written by the program
+constexpr int kPortStatus = 1;   // read
+constexpr int kPortControl = 2;  // read and written; the program keeps the bits it does not own
+constexpr int kPortRegisterCount = 3;
 uint8_t PortRead(uint16_t address);
 void PortWrite(uint16_t address, uint8_t value);
 // A message from the port backend that the user should see (device cannot

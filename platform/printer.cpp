@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/pc.h"
 #include "platform/devices/printer_lp.h"
 
@@ -55,10 +56,14 @@ PrinterSetting ReadSetting() {
     setting.Value = text.substr(3);
   } else if (text.rfind("lp:", 0) == 0) {
     setting.Kind = PrinterKind::Invalid;
-    setting.Problem = Cp437("tulostusjonon nimi \"") + Utf8ToCp437(text.substr(3)) + Cp437("\" ei kelpaa");
+    // TRANSLATORS: at most 30 cells
+    setting.Problem = Tr("tulostusjonon nimi \"") + Utf8ToCp437(text.substr(3)) +
+                      // TRANSLATORS: at most 30 cells
+                      Tr("\" ei kelpaa");
   } else {
     setting.Kind = PrinterKind::Invalid;
-    setting.Problem = Cp437("PC_PRINTER=") + Utf8ToCp437(text) + Cp437(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
+    // TRANSLATORS: at most 60 cells
+    setting.Problem = Cp437("PC_PRINTER=") + Utf8ToCp437(text) + Tr(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
   }
   return setting;
 }
@@ -116,11 +121,11 @@ bool MakeKeptFile() {
 }
 
 void ComposeMessage() {
-  Printer.Message = Cp437("Tulostus ei onnistu: ") + Printer.Reason + "\n";
+  Printer.Message = Tr("Tulostus ei onnistu: ") + Printer.Reason + "\n";
   if (Printer.Unsaved.empty())
-    Printer.Message += Cp437("Tuloste on tallessa tiedostossa\n") + Utf8ToCp437(Printer.KeptPath);
+    Printer.Message += Tr("Tuloste on tallessa tiedostossa\n") + Utf8ToCp437(Printer.KeptPath);
   else
-    Printer.Message += Cp437("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
+    Printer.Message += Tr("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
 }
 
 void KeepLines(const std::vector<std::string>& lines) {
@@ -154,7 +159,7 @@ bool PrinterWriteLine(const std::string& line) {
   switch (setting.Kind) {
     case PrinterKind::File:
       if (AppendToFile(setting.Value, Cp437ToUtf8(line) + "\n")) return true;
-      FailListing(Cp437("tiedostoon ") + Utf8ToCp437(setting.Value) + Cp437(" ei voi kirjoittaa"), {line});
+      FailListing(Tr("tiedostoon ") + Utf8ToCp437(setting.Value) + Tr(" ei voi kirjoittaa"), {line});
       return false;
     case PrinterKind::Lp:
       if (Printer.JobLines.empty()) Printer.JobQueue = setting.Value;

@@ -4,10 +4,14 @@
   po_check.py same OLD.pot NEW.pot   the same entries (a stale .pot fails)
   po_check.py complete LANG.po .pot  every entry of the .pot translated, none beyond it
   po_check.py fits LANG.po           each translation fits the screen (below)
+  po_check.py screens LANG.po DUMP... no Finnish word (one of the Finnish texts'
+                                     words that no translation has) and nothing in
+                                     column 80 on the screens of the dumps
 
 Fitting the screen: a translation takes at most the cells of its Finnish
 text, or the number a translator comment gives ("at most 38 cells"), on
-every line; it must be writable in CP437, the character set of the screen.
+every line, and exactly as many where the comment says "exactly 12 cells";
+it must be writable in CP437, the character set of the screen.
 A question's letters (a context and a text of capital letters) translate to
 as many different capital letters.
 """
@@ -119,6 +123,7 @@ def complete(po_path, pot_path):
 
 
 WIDTH = re.compile(r"at most (\d+) cells")
+EXACT = re.compile(r"exactly (\d+) cells")
 LETTERS = re.compile(r"[A-Z\x8e\x8f\x99]+")
 
 
@@ -138,12 +143,17 @@ def fits(po_path):
             # bytes; both code pages must give the same characters.
             if finnish.encode("cp437").decode("cp850") != finnish:
                 failures.append(f"the Finnish text has characters CP850 reads otherwise: {describe(entry)}")
+            if any(0x2500 <= ord(c) <= 0x25FF for c in finnish):
+                failures.append(f"the Finnish text looks like UTF-8 bytes (write CP437 escapes): {describe(entry)}")
             english_cells = cells(english)
         except UnicodeEncodeError as error:
             failures.append(f"not writable in CP437 ({error.reason}): {describe(entry)} -> {english!r}")
             continue
         widths = [int(m.group(1)) for c in entry["comments"] for m in [WIDTH.search(c)] if m]
+        exact = [int(m.group(1)) for c in entry["comments"] for m in [EXACT.search(c)] if m]
         limits = [widths[0]] * len(english_cells) if widths else cells(finnish)
+        if exact and english_cells != [exact[0]]:
+            failures.append(f"must be exactly {exact[0]} cells, not {english_cells}: {describe(entry)} -> {english!r}")
         if len(english_cells) != len(limits):
             failures.append(f"{len(english_cells)} lines for {len(limits)}: {describe(entry)}")
         elif any(have > room for have, room in zip(english_cells, limits)):
@@ -157,9 +167,32 @@ def fits(po_path):
     return 1 if failures else 0
 
 
+WORD = re.compile(r"[^\W\d_]{3,}")
+
+
+def screens(po_path, *dumps):
+    entries = [e for e in read_po(po_path) if not e["obsolete"]]
+    translated = {w.lower() for e in entries for w in WORD.findall(e.get("text") or "")}
+    finnish = {w.lower() for e in entries for w in WORD.findall(e["id"])} - translated
+    failures = []
+    for dump in dumps:
+        with open(dump, encoding="utf-8") as f:
+            rows = [next(f).rstrip("\n") for _ in range(25)]
+        for number, row in enumerate(rows, 1):
+            left = sorted({w for w in WORD.findall(row) if w.lower() in finnish})
+            if left:
+                failures.append(f"{dump}:{number}: Finnish {', '.join(left)}: {row.rstrip()}")
+            if len(row) >= 80 and row[79] != " ":
+                failures.append(f"{dump}:{number}: text in column 80: {row.rstrip()}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
 def main(argv):
-    commands = {"same": (same, 2), "complete": (complete, 2), "fits": (fits, 1)}
-    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+    commands = {"same": (same, 2), "complete": (complete, 2), "fits": (fits, 1), "screens": (screens, None)}
+    if len(argv) < 2 or argv[1] not in commands or (
+            commands[argv[1]][1] is not None and len(argv) - 2 != commands[argv[1]][1]):
         print(__doc__)
         return 2
     command, _ = commands[argv[1]]

@@ -17,6 +17,11 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j"$jobs" -LE no_sanitizer "${retry[@]}")
 fi
+# The Debian package is built, installed into this system and purged again:
+# only in CI or when a developer asks for it.
+if [ "${CI:-}" = true ] || [ "${PALLOKE_PACKAGE_TEST:-0}" = 1 ]; then
+  bash "$top/tests/package/deb_package.sh" "$top"
+fi
 # Short fuzz and random-key soak runs (CI sets these; see the README).
 if [ -n "${FUZZ_SECONDS:-}" ]; then
   "$top/scripts/fuzz.sh" "$FUZZ_SECONDS"

@@ -12,12 +12,11 @@
 //
 // The codec, the file reader and the value <-> bearing mapping live here so
 // that the program, the data tool and the port bridge that plays the card
-// share one reading of the format. No screen, no global state: callers pass
-// the file's path.
+// share one reading of the format. No screen, no global state: callers open
+// the file (the platform's OpenDataFile) and pass it in.
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "common/real48.h"
 

@@ -72,11 +72,13 @@ void TurnAntenna() {
   bool timedOut = false;
   for (;;) {
     WriteRow25(kMessageColumn, waiting);
-    Delay(kBlinkHalfMs);
+    // Esc gives up the wait, so a stuck rotator never holds the program
+    // for the whole time-out; it ends as the time-out does.
+    bool givenUp = DelayUnlessEscape(kBlinkHalfMs);
     WriteRow25(kBlinkColumn, blanks);
-    Delay(kBlinkHalfMs);
-    const bool onTarget = RotatorOnTarget();
-    timedOut = ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    givenUp = givenUp || DelayUnlessEscape(kBlinkHalfMs);
+    const bool onTarget = !givenUp && RotatorOnTarget();
+    timedOut = givenUp || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
     if (onTarget || timedOut) break;
     // Switched to manual while turning: the user steers now, so the wait
     // ends with the manual message instead of running into the time-out.

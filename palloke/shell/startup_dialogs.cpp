@@ -4,6 +4,7 @@
 
 #include "common/cp437.h"
 #include "common/number_format.h"
+#include "common/number_rules.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
@@ -15,6 +16,10 @@ namespace {
 // give clock hours outside the day.
 constexpr int kLowestUtcOffsetHours = -12;
 constexpr int kHighestUtcOffsetHours = 14;
+
+// The offset the machine's time zone gives, in the whole hours asked for
+// (a zone of half hours is taken to the nearer hour, halves away from 0).
+int MachineUtcOffsetHours() { return static_cast<int>(RoundHalfAway(ClockUtcOffsetMinutes() / 60.0)); }
 
 void SetMapScale(int layout, int rowScale, int rowOffset) {
   State.MapLayout = static_cast<int16_t>(layout);
@@ -102,7 +107,7 @@ void ChooseMapColour() {
     ConWriteLn("12: light red      13: light magenta  14: yellow         15: white");
     ConWriteLn();
     ConWrite("Muuttujan C arvo ? ");
-    State.MapColour = static_cast<int16_t>(ReadInteger());
+    State.MapColour = static_cast<int16_t>(ReadIntegerOr(State.MapColour));
   }
   ClrScr();
   TextColor(14);
@@ -118,7 +123,7 @@ void EnterClockOffset() {
     GotoXY(3, State.PromptRow3);
     ClrEol();
     ConWrite("Erotus (Paikallinen aika - UTC) tuntia ?  ");
-    const int hours = ReadInteger();
+    const int hours = ReadIntegerOr(MachineUtcOffsetHours());
     if (hours >= kLowestUtcOffsetHours && hours <= kHighestUtcOffsetHours) {
       State.UtcOffsetHours = static_cast<int16_t>(hours);
       return;

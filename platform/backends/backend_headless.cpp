@@ -33,12 +33,18 @@ class HeadlessBackend : public Backend {
         std::exit(2);
       }
       std::ifstream file(keys, std::ios::binary);
+      std::string script = keys;
       if (file) {
         std::stringstream content;
         content << file.rdbuf();
-        tokens_ = ParseKeyScript(content.str());
-      } else {
-        tokens_ = ParseKeyScript(keys);
+        script = content.str();
+      }
+      std::string unknownToken;
+      tokens_ = ParseKeyScript(script, &unknownToken);
+      if (!unknownToken.empty()) {
+        std::fprintf(stderr, "%s: PC_KEYS: unknown key-script token %s\n", programName.c_str(),
+                     unknownToken.c_str());
+        std::exit(2);
       }
     }
     const char* folder = std::getenv("PC_DUMP_DIR");
@@ -84,6 +90,17 @@ class HeadlessBackend : public Backend {
 
   uint64_t NowMs() override { return nowMs_; }
   void Sleep(int ms) override { nowMs_ += static_cast<uint64_t>(ms); }
+  // The script types into such a wait only an Esc that is its next key;
+  // any other key waits for the program's next read, as it always has.
+  bool SleepUnlessEscape(int ms) override {
+    if (next_ < tokens_.size() && tokens_[next_].TokenKind == ScriptToken::Key &&
+        tokens_[next_].CodeCount == 1 && tokens_[next_].Codes[0] == kKeyEsc) {
+      ++next_;
+      return true;
+    }
+    Sleep(ms);
+    return false;
+  }
   void Bell() override {}
   bool VirtualClock() const override { return true; }
 

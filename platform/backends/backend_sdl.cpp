@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/backend.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_render.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kLogicalWidth = 640, kLogicalHeight = 480;
 // Half a period of the blink of attribute bit 7 and of the cursor (~2 Hz).
 constexpr int kBlinkHalfMs = 250;
+// The longest wait for an event with nothing to show meanwhile.
+constexpr int kIdleWakeMs = 60000;
 // Shortest time between two frames while the screen keeps changing.
 constexpr int kMinFrameMs = 15;
 // The bell: a short square tone.
@@ -220,7 +224,8 @@ class SdlBackend : public Backend {
       Present();
       const uint64_t now = NowMs();
       CloseIdleAudio(now);
-      int64_t wait = kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
+      // Only the text screen blinks; the graphics screen wakes for nothing.
+      int64_t wait = Pc.Graphics.Open ? kIdleWakeMs : kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
       if (Pc.ScreenChanged) wait = std::min<int64_t>(wait, static_cast<int64_t>(lastFrameMs_ + kMinFrameMs) - now);
       if (audio_) wait = std::min<int64_t>(wait, static_cast<int64_t>(audioIdleFromMs_ + kAudioLingerMs) - now);
       if (timeoutMs >= 0) {
@@ -248,7 +253,7 @@ class SdlBackend : public Backend {
     // A window nobody can see (the dummy and offscreen drivers) waits for nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
-    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 paina n\xC3\xA4pp\xC3\xA4int\xC3\xA4").c_str());
+    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84"))).c_str());
     exposed_ = true;
     for (;;) {
       Present();

@@ -13,11 +13,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, 0}, {"Esc", 27, 0},  {"Bs", 8, 0},
-    {"F1", 0, kScanF1}, {"F2", 0, kScanF2}, {"F3", 0, kScanF3}, {"F4", 0, kScanF4},
-    {"F5", 0, kScanF5}, {"F6", 0, kScanF6}, {"F7", 0, kScanF7}, {"F8", 0, kScanF8},
-    {"F9", 0, kScanF9}, {"F10", 0, kScanF10},
-    {"Up", 0, kScanUp}, {"Down", 0, kScanDown}, {"Left", 0, kScanLeft}, {"Right", 0, kScanRight},
+    {"Enter", kKeyEnter, 0},         {"Esc", kKeyEsc, 0},           {"Bs", kKeyBackspace, 0},
+    {"F1", kKeyExtended, kScanF1},   {"F2", kKeyExtended, kScanF2}, {"F3", kKeyExtended, kScanF3},
+    {"F4", kKeyExtended, kScanF4},   {"F5", kKeyExtended, kScanF5}, {"F6", kKeyExtended, kScanF6},
+    {"F7", kKeyExtended, kScanF7},   {"F8", kKeyExtended, kScanF8}, {"F9", kKeyExtended, kScanF9},
+    {"F10", kKeyExtended, kScanF10}, {"Up", kKeyExtended, kScanUp}, {"Down", kKeyExtended, kScanDown},
+    {"Left", kKeyExtended, kScanLeft}, {"Right", kKeyExtended, kScanRight},
 };
 
 ScriptToken KeyToken(uint8_t first, uint8_t second) {
@@ -71,15 +72,20 @@ bool ValidDumpName(const std::string& name) {
   return true;
 }
 
-std::vector<ScriptToken> ParseKeyScript(const std::string& script) {
+std::vector<ScriptToken> ParseKeyScript(const std::string& script, std::string* unknownToken) {
   std::vector<ScriptToken> tokens;
   size_t pos = 0;
   while (pos < script.size()) {
     if (script[pos] == '{') {
       const size_t close = script.find('}', pos + 1);
-      ScriptToken token;
-      if (close != std::string::npos && close - pos <= 80 &&
-          ParseBraced(script.substr(pos + 1, close - pos - 1), token)) {
+      if (close != std::string::npos && close - pos <= 80) {
+        ScriptToken token;
+        if (!ParseBraced(script.substr(pos + 1, close - pos - 1), token)) {
+          // A misspelt name typed as its letters would send the run astray
+          // far from the slip; it stops the script here instead.
+          if (unknownToken) *unknownToken = script.substr(pos, close - pos + 1);
+          return tokens;
+        }
         tokens.push_back(token);
         pos = close + 1;
         continue;

@@ -2,8 +2,9 @@
 // {Esc} {Bs} {F1}..{F10} {Up} {Down} {Left} {Right} name keys; {wait MS}
 // lets MS milliseconds of virtual time pass without a key; {dump NAME}
 // writes the screen to NAME.txt (and NAME.png while graphics is open).
-// Newlines are ignored; UTF-8 letters become their CP437 codes; anything
-// in braces that is not a token stands for its characters.
+// Newlines are ignored; UTF-8 letters become their CP437 codes. Braces
+// that hold no token (up to 80 characters apart) are an error; a '{'
+// without its '}' stands for itself.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,7 +18,10 @@ struct ScriptToken {
   std::string DumpName;
 };
 
-std::vector<ScriptToken> ParseKeyScript(const std::string& script);
+// The tokens of the script. At braces that hold no token the parse stops:
+// the tokens before them are returned and `unknownToken` (when given) is
+// set to the braced text.
+std::vector<ScriptToken> ParseKeyScript(const std::string& script, std::string* unknownToken = nullptr);
 
 // Whether a dump name is safe to use as a file name in the dump folder.
 bool ValidDumpName(const std::string& name);

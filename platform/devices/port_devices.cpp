@@ -1,5 +1,7 @@
 // The devices that PC_LPT1 and PC_LPT2 can name, and the absent port.
 #include "platform/devices/port_devices.h"
+#include "common/cp437.h"
+#include "common/translation.h"
 
 namespace {
 
@@ -33,13 +35,13 @@ std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& se
   // Nothing behind the port: the user who asks for steering is told how to
   // put a card there.
   if (setting.empty() || setting == "none")
-    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": ei korttia (PC_LPT" + std::to_string(lptNumber) +
-                          "=sim, ppdev:/dev/parportN tai rotctld:KONE:PORTTI)");
+    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": " + Tr("ei korttia (PC_LPT") + std::to_string(lptNumber) +
+                          Tr("=sim, ppdev:/dev/parportN tai rotctld:KONE:PORTTI)"));
   const size_t colon = setting.find(':');
   const std::string kind = setting.substr(0, colon);
   const std::string rest = colon == std::string::npos ? "" : setting.substr(colon + 1);
   if (kind == "sim") return MakeSimulatedRotatorCard(rest, lptNumber);
   if (kind == "ppdev" && !rest.empty()) return MakePpdevPort(rest, lptNumber);
   if (kind == "rotctld" && !rest.empty()) return MakeRotctldBridge(rest, lptNumber);
-  return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": tuntematon asetus " + setting);
+  return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": " + Tr("tuntematon asetus ") + Utf8ToCp437(setting));
 }

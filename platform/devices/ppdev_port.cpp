@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/devices/port_devices.h"
 
 namespace {
@@ -30,11 +31,12 @@ class PpdevPort : public ParallelPortDevice {
       : path_(path), prefix_("LPT" + std::to_string(lptNumber) + ": " + path + " ") {
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0) {
-      Fail("ei aukea");
+      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+      Fail(Tr("ei aukea"));
       return;
     }
     if (::ioctl(fd_, PPCLAIM) != 0) {
-      Fail("ei ole varattavissa");
+      Fail(Tr("ei ole varattavissa"));
       ::close(fd_);
       fd_ = -1;
     }
@@ -51,7 +53,8 @@ class PpdevPort : public ParallelPortDevice {
     if (fd_ < 0) return 0;
     static const unsigned long kReads[kPortRegisterCount] = {PPRDATA, PPRSTATUS, PPRCONTROL};
     if (offset < 0 || offset >= kPortRegisterCount || ::ioctl(fd_, kReads[offset], &value) != 0) {
-      Fail("lukuvirhe");
+      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+      Fail(Tr("lukuvirhe"));
       return 0;
     }
     return value;
@@ -60,14 +63,14 @@ class PpdevPort : public ParallelPortDevice {
   void WriteRegister(int offset, uint8_t value) override {
     if (fd_ < 0 || offset == kPortStatus) return;
     unsigned char byte = offset == kPortControl ? (value & 0x0F) : value;
-    if (::ioctl(fd_, offset == kPortData ? PPWDATA : PPWCONTROL, &byte) != 0) Fail("kirjoitusvirhe");
+    if (::ioctl(fd_, offset == kPortData ? PPWDATA : PPWCONTROL, &byte) != 0) Fail(Tr("kirjoitusvirhe"));
   }
 
   std::string Message() override { return message_; }
 
  private:
-  void Fail(const char* what) {
-    if (message_.empty()) message_ = prefix_ + Utf8ToCp437(what) + " (" + std::strerror(errno) + ")";
+  void Fail(const char* what) {  // what: CP437
+    if (message_.empty()) message_ = prefix_ + what + " (" + Utf8ToCp437(std::strerror(errno)) + ")";
   }
 
   std::string path_;

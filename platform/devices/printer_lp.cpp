@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/monotonic_clock.h"
 
 namespace {
@@ -53,13 +54,13 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
 
   int input[2], errors[2];
   if (pipe2(input, O_CLOEXEC) != 0) {
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
   if (pipe2(errors, O_CLOEXEC) != 0) {
     close(input[0]);
     close(input[1]);
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
   const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -81,7 +82,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   if (pid < 0) {
     close(input[1]);
     close(errors[0]);
-    reason = Cp437("lp-komentoa ei voi käynnistää");
+    reason = Tr("lp-komentoa ei voi k\x84ynnist\x84\x84");
     return false;
   }
 
@@ -155,18 +156,18 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   sigaction(SIGPIPE, &previous, nullptr);
 
   if (timedOut) {
-    reason = Cp437("lp ei vastannut minuutissa");
+    reason = Tr("lp ei vastannut minuutissa");
     return false;
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && written == utf8Text.size()) return true;
   if (WIFEXITED(status) && WEXITSTATUS(status) == kExecFailedExit) {
-    reason = Cp437("lp-komentoa ei löydy (CUPS puuttuu)");
+    reason = Tr("lp-komentoa ei l\x94ydy (CUPS puuttuu)");
     return false;
   }
   const std::string line = FirstLine(errorText);
   if (!line.empty()) reason = Utf8ToCp437(line);
-  else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) reason = Cp437("lp ei lukenut koko tulostetta");
-  else if (WIFEXITED(status)) reason = Cp437("lp päättyi koodilla ") + std::to_string(WEXITSTATUS(status));
-  else reason = Cp437("lp keskeytyi");
+  else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) reason = Tr("lp ei lukenut koko tulostetta");
+  else if (WIFEXITED(status)) reason = Tr("lp p\x84\x84ttyi koodilla ") + std::to_string(WEXITSTATUS(status));
+  else reason = Tr("lp keskeytyi");
   return false;
 }

@@ -15,6 +15,8 @@
 #include <sstream>
 
 #include "platform/devices/port_devices.h"
+#include "common/cp437.h"
+#include "common/translation.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
 
@@ -113,6 +115,6 @@ std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& 
   SimOptions options;
   const std::string wrong = ParseOptions(optionText, options);
   if (!wrong.empty())
-    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": sim: tuntematon valinta " + wrong);
+    return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": " + Tr("sim: tuntematon valinta ") + Utf8ToCp437(wrong));
   return std::make_unique<SimulatedRotatorCard>(options);
 }

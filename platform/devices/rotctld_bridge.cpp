@@ -9,8 +9,8 @@
 //   channel 0  the only one; strobes for another are dropped
 //
 // A card value is turned into the bearing the card would turn it to with the
-// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as "P az 0" only when the program goes on
-// waiting for it (the second status read after the strobe still finding the
+// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as
+// "P az 0" only when the program goes on waiting for it (the second status read after the strobe still finding the
 // antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
 // read each and so is answered from the present azimuth without moving the
 // antenna; the channel select that begins the next transfer drops a value
@@ -32,6 +32,7 @@
 
 #include "common/cp437.h"
 #include "common/formats/rotator_calibration.h"
+#include "common/translation.h"
 #include "platform/devices/port_devices.h"
 #include "platform/monotonic_clock.h"
 #include "platform/rotator_card_lines.h"
@@ -59,7 +60,7 @@ class RotctldBridge : public ParallelPortDevice {
       : label_("LPT" + std::to_string(lptNumber) + ": rotctld " + hostAndPort + " ") {
     const size_t colon = hostAndPort.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == hostAndPort.size()) {
-      message_ = label_ + Utf8ToCp437("asetus on muotoa rotctld:KONE:PORTTI");
+      message_ = label_ + Tr("asetus on muotoa rotctld:KONE:PORTTI");
       return;
     }
     host_ = hostAndPort.substr(0, colon);
@@ -100,11 +101,11 @@ class RotctldBridge : public ParallelPortDevice {
  private:
   bool LoadCalibration() {
     if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
-      message_ = label_ + Utf8ToCp437("ei kalibrointia: ANTACTRL.DTA puuttuu");
+      message_ = label_ + Tr("ei kalibrointia: ANTACTRL.DTA puuttuu");
       return false;
     }
     if (!(std::fabs(calibration_.CalValuePerDegree) > 1e-9)) {
-      message_ = label_ + Utf8ToCp437("ANTACTRL.DTA: yksiköitä asteelle 0");
+      message_ = label_ + Tr("ANTACTRL.DTA: yksik\x94it\x84 asteelle 0");
       return false;
     }
     toleranceDeg_ = std::fmax(1.0, 0.5 / std::fabs(calibration_.CalValuePerDegree));
@@ -136,7 +137,7 @@ class RotctldBridge : public ParallelPortDevice {
     if (!Send("p\n") || !ReadLine(az) || !ReadLine(el)) return false;
     double value = 0;
     if (!ParseAzimuthReply(az, value)) {
-      Drop("vastasi oudosti: " + az);
+      Drop(Tr("vastasi oudosti: ") + Utf8ToCp437(az));
       return false;
     }
     presentAzDeg_ = value;
@@ -156,7 +157,8 @@ class RotctldBridge : public ParallelPortDevice {
       if (reply == "RPRT 0") return true;
       if (bearingDeg <= 180) break;
     }
-    message_ = label_ + Utf8ToCp437("ei hyväksy suuntaa");
+    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+    message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
     return true;
   }
 
@@ -168,7 +170,8 @@ class RotctldBridge : public ParallelPortDevice {
     addrinfo* found = nullptr;
     const int lookup = getaddrinfo(host_.c_str(), port_.c_str(), &hints, &found);
     if (lookup != 0) {
-      message_ = label_ + Utf8ToCp437("ei löydy (") + gai_strerror(lookup) + ")";
+      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+      message_ = label_ + Tr("ei l\x94ydy (") + Utf8ToCp437(gai_strerror(lookup)) + ")";
       return;
     }
     int error = ETIMEDOUT;
@@ -196,7 +199,7 @@ class RotctldBridge : public ParallelPortDevice {
     }
     freeaddrinfo(found);
     if (fd_ < 0) {
-      message_ = label_ + Utf8ToCp437("ei vastaa (") + std::strerror(error) + ")";
+      message_ = label_ + Tr("ei vastaa (") + Utf8ToCp437(std::strerror(error)) + ")";
       return;
     }
     message_.clear();
@@ -210,7 +213,7 @@ class RotctldBridge : public ParallelPortDevice {
     havePosition_ = false;
     sent_ = false;  // a daemon called again is told the value again
     readsSinceStrobe_ = 0;
-    if (!why.empty()) message_ = label_ + Utf8ToCp437(why);
+    if (!why.empty()) message_ = label_ + why;
   }
 
   bool Send(const std::string& text) {
@@ -218,13 +221,14 @@ class RotctldBridge : public ParallelPortDevice {
     while (done < text.size()) {
       pollfd p{fd_, POLLOUT, 0};
       if (::poll(&p, 1, kReplyTimeoutMs) != 1) {
-        Drop("ei ota vastaan");
+        Drop(Tr("ei ota vastaan"));
         return false;
       }
       const ssize_t n = ::send(fd_, text.data() + done, text.size() - done, MSG_NOSIGNAL);
       if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        Drop("yhteys katkesi");
+        // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+        Drop(Tr("yhteys katkesi"));
         return false;
       }
       done += static_cast<size_t>(n);
@@ -240,19 +244,19 @@ class RotctldBridge : public ParallelPortDevice {
       const int64_t left = deadline - MonotonicMs();
       pollfd p{fd_, POLLIN, 0};
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) != 1) {
-        Drop("ei vastaa");
+        Drop(Tr("ei vastaa"));
         return false;
       }
       char chunk[256];
       const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
       if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        Drop("yhteys katkesi");
+        Drop(Tr("yhteys katkesi"));
         return false;
       }
       buffer_.append(chunk, static_cast<size_t>(n));
       if (buffer_.size() > 4096) {
-        Drop("vastasi liian pitkästi");
+        Drop(Tr("vastasi liian pitk\x84sti"));
         return false;
       }
     }

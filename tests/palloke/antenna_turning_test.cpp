@@ -80,6 +80,21 @@ TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
   unsetenv("PALLOKE_ROTATOR_TIMEOUT");
 }
 
+TEST(TurnAntenna, EscGivesUpTheWaitAsTheTimeOutDoes) {
+  // Keys typed before the Esc stay, in order, for the reads after the turn.
+  ReadyToTurn("sim:speed=0,start=100", 90);  // the antenna is stuck
+  QueueKeys("a{F10}{Esc}b");
+  const unsigned long long start = VirtualMs();
+  TurnAntenna();
+  EXPECT_EQ(Row25With(kTimeOut), RowText(25));
+  EXPECT_EQ(1, BellCount());
+  EXPECT_LE(VirtualMs() - start, 400u);
+  EXPECT_EQ('a', ReadKey());
+  EXPECT_EQ(0, ReadKey());
+  EXPECT_EQ(kScanF10, ReadKey());
+  EXPECT_EQ('b', ReadKey());
+}
+
 TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   ReadyToTurn("sim:manual", 90);
   TurnAntenna();

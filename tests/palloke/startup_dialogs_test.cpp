@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -79,6 +83,13 @@ TEST(ChooseMapColour, KeepsTenOnNoAndReadsANumberOnYes) {
   ChooseMapColour();
   EXPECT_EQ(13, State.MapColour);
   EXPECT_EQ(std::string(80, ' '), RowText(13));  // cleared at the end
+
+  // Text without a number is asked again; an empty answer keeps 10.
+  FreshState("");
+  QueueKeys("Kabc{Enter}{Enter}");
+  ChooseMapColour();
+  EXPECT_EQ(10, State.MapColour);
+  EXPECT_EQ(1, BellCount());
 }
 
 TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {
@@ -96,4 +107,32 @@ TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {
   EnterClockOffset();
   EXPECT_EQ(14, State.UtcOffsetHours);
   EXPECT_EQ(0, BellCount());
+}
+
+TEST(EnterClockOffset, AnEmptyAnswerTakesTheMachinesOffsetAsIfTyped) {
+  const char* savedZone = std::getenv("TZ");
+  const std::string saved = savedZone ? savedZone : "";
+  // Zones written out in the POSIX form, so no zone database is needed;
+  // the clock stands in June (summer time).
+  const struct {
+    const char* Zone;
+    int Hours;
+  } cases[] = {{"EET-2EEST,M3.5.0/3,M10.5.0/4", 3},
+               {"EST5EDT,M3.2.0,M11.1.0", -4},
+               {"UTC0", 0},
+               {"NST3:30NDT,M3.2.0,M11.1.0", -3},  // -2.30 to the nearer hour, half away from 0
+               {"IST-5:30", 6}};
+  for (const auto& c : cases) {
+    setenv("TZ", c.Zone, 1);
+    tzset();
+    FreshState("");
+    QueueKeys("{Enter}");
+    EnterClockOffset();
+    EXPECT_EQ(c.Hours, State.UtcOffsetHours) << c.Zone;
+    const std::string shown = "Erotus (Paikallinen aika - UTC) tuntia ?  " + std::to_string(c.Hours) + " ";
+    EXPECT_EQ(shown, TextAt(3, 14, static_cast<int>(shown.size()))) << c.Zone;
+  }
+  if (savedZone) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }

@@ -49,8 +49,10 @@ TEST(ConsoleRead, NumbersCommasAndRefusal) {
   struct Case { const char* line; bool ok; double value; };
   const Case cases[] = {
       {"60,5", true, 60.5}, {" -12.25 ", true, -12.25}, {"1e3", true, 1000},
-      {"abc", true, 0},     {"", true, 0},              {"7 kg", true, 7},
+      {"abc", false, 0},    {"", true, 0},              {"7 kg", true, 7},
       {"+.5", true, 0.5},   {"1e", true, 1},            {"99999", false, 0},
+      {"a95", false, 0},    {"  ", true, 0},            {"-", false, 0},
+      {". ", false, 0},
   };
   for (const auto& c : cases) {
     double value = -1;
@@ -76,6 +78,27 @@ TEST(ConsoleRead, EchoBackspaceAndBellOnOverflow) {
   EXPECT_EQ(1, BellCount());
 }
 
+TEST(ConsoleRead, TextWithoutANumberIsWipedAndAskedAgain) {
+  ResetHeadlessPc();
+  GotoXY(5, 3);
+  QueueKeys("abc{Enter}12{Enter}");
+  EXPECT_EQ(12, ReadInteger());
+  EXPECT_EQ(1, BellCount());
+  EXPECT_EQ("12   ", TextAt(5, 3, 5));
+}
+
+TEST(ConsoleRead, EmptyLineTakesTheGivenValueAsIfTyped) {
+  ResetHeadlessPc();
+  GotoXY(5, 3);
+  QueueKeys("{Enter}");
+  EXPECT_EQ(-5, ReadIntegerOr(-5));
+  EXPECT_EQ("-5 ", TextAt(5, 3, 3));
+  GotoXY(5, 6);
+  QueueKeys("7{Enter}");
+  EXPECT_EQ(7, ReadIntegerOr(10));  // a typed number wins
+  EXPECT_EQ(0, BellCount());
+}
+
 TEST(Keyboard, ExtendedKeysAndVirtualDelay) {
   ResetHeadlessPc();
   QueueKeys("{F10}a");
@@ -89,8 +112,9 @@ TEST(Keyboard, ExtendedKeysAndVirtualDelay) {
 }
 
 TEST(KeyScript, TokensAndLiterals) {
-  const auto tokens = ParseKeyScript("K\xC3\xA4{Enter}\n{wait 250}{dump a1}{nope}{dump ../x}");
-  ASSERT_GE(tokens.size(), 5u);
+  std::string unknownToken;
+  const auto tokens = ParseKeyScript("K\xC3\xA4{Enter}\n{wait 250}{dump a1}x{Entr}y", &unknownToken);
+  ASSERT_EQ(6u, tokens.size());
   EXPECT_EQ('K', tokens[0].Codes[0]);
   EXPECT_EQ(0x84, tokens[1].Codes[0]);
   EXPECT_EQ(13, tokens[2].Codes[0]);
@@ -98,11 +122,19 @@ TEST(KeyScript, TokensAndLiterals) {
   EXPECT_EQ(250, tokens[3].WaitMs);
   EXPECT_EQ(ScriptToken::Dump, tokens[4].TokenKind);
   EXPECT_EQ("a1", tokens[4].DumpName);
-  // An unknown or unsafe token stands for its characters.
-  EXPECT_EQ('{', tokens[5].Codes[0]);
-  int dumps = 0;
-  for (const auto& t : tokens) dumps += t.TokenKind == ScriptToken::Dump;
-  EXPECT_EQ(1, dumps);
+  EXPECT_EQ('x', tokens[5].Codes[0]);
+  EXPECT_EQ("{Entr}", unknownToken);
+  // An unknown or unsafe token stops the script; a lone '{' is a key.
+  for (const char* script : {"ab{Entr}c", "{dump ../x}", "{wait -1}"}) {
+    unknownToken.clear();
+    ParseKeyScript(script, &unknownToken);
+    EXPECT_NE("", unknownToken) << script;
+  }
+  unknownToken.clear();
+  const auto lone = ParseKeyScript("a{b", &unknownToken);
+  EXPECT_EQ("", unknownToken);
+  ASSERT_EQ(3u, lone.size());
+  EXPECT_EQ('{', lone[1].Codes[0]);
 }
 
 TEST(Graphics, LineEndsClipAndGetPixel) {

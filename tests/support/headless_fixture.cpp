@@ -1,5 +1,7 @@
 #include "tests/support/headless_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -23,7 +25,10 @@ void ResetHeadlessPc() {
 }
 
 void QueueKeys(const std::string& script) {
-  for (const auto& token : ParseKeyScript(script))
+  std::string unknownToken;
+  const auto tokens = ParseKeyScript(script, &unknownToken);
+  EXPECT_EQ("", unknownToken) << "in the key script " << script;
+  for (const auto& token : tokens)
     if (token.TokenKind == ScriptToken::Key)
       for (int i = 0; i < token.CodeCount; ++i) Pc.KeyQueue.push_back(token.Codes[i]);
 }

@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # XVFB_PID. The caller kills XVFB_PID when done.
 start_xvfb() {
   local work=$1 size=${2:-1280x1024x24}
-  rm -f "$work/display"
+  rm -f "$work/display" "$work/display.fifo"
   mkfifo "$work/display.fifo"
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display.fifo" 2>"$work/xvfb.log" &
   XVFB_PID=$!
@@ -36,37 +36,28 @@ start_xvfb() {
 # cpu_ticks PID: user + system clock ticks the process has used.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# idle_cpu_percent WORK SECONDS: starts PALLOKE in its window on a private
-# X server (1920x1080, so the window is 1280x960), waits at the title screen
-# and prints the CPU it used over SECONDS, in % of one core.
-idle_cpu_percent() {
-  local work=$1 seconds=$2 pid window percent
-  start_xvfb "$work" 1920x1080x24
-  (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" r) >"$work/program.log" 2>&1 &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-  [ -n "$window" ] || { cat "$work/program.log" >&2; kill "$pid" "$XVFB_PID"; fail "no PALLOKE window appeared"; }
-  sleep 1  # the first frames are drawn
-  percent=$(cpu_percent_over "$pid" "$seconds")
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
-  echo "$percent"
+# wakeups PID: how often the process's threads have gone to sleep of their
+# own (a wait, a poll, a sleep) so far.
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+# cpu_and_wakeups_over PID SECONDS: the CPU the process uses over the next
+# SECONDS, in % of one core, and its wakeups per second: "PERCENT WAKEUPS".
+cpu_and_wakeups_over() {
+  local pid=$1 seconds=$2 start_ticks end_ticks start_wakes end_wakes start_time end_time
+  start_ticks=$(cpu_ticks "$pid")
+  start_wakes=$(wakeups "$pid")
+  start_time=$(date +%s.%N)
+  sleep "$seconds"
+  end_ticks=$(cpu_ticks "$pid")
+  end_wakes=$(wakeups "$pid")
+  end_time=$(date +%s.%N)
+  awk -v t="$((end_ticks - start_ticks))" -v w="$((end_wakes - start_wakes))" -v hz="$(getconf CLK_TCK)" \
+    -v s0="$start_time" -v s1="$end_time" 'BEGIN { printf "%.2f %.1f\n", 100 * t / hz / (s1 - s0), w / (s1 - s0) }'
 }
 
 # cpu_percent_over PID SECONDS: the CPU the process uses over the next
 # SECONDS, in % of one core.
-cpu_percent_over() {
-  local pid=$1 seconds=$2 start_ticks end_ticks start_time end_time
-  start_ticks=$(cpu_ticks "$pid")
-  start_time=$(date +%s.%N)
-  sleep "$seconds"
-  end_ticks=$(cpu_ticks "$pid")
-  end_time=$(date +%s.%N)
-  awk -v t="$((end_ticks - start_ticks))" -v hz="$(getconf CLK_TCK)" -v s0="$start_time" -v s1="$end_time" \
-    'BEGIN { printf "%.2f\n", 100 * t / hz / (s1 - s0) }'
-}
+cpu_percent_over() { cpu_and_wakeups_over "$1" "$2" | cut -d' ' -f1; }
 
 # window_shows WINDOW EXPECTED_PNG KEPT_PNG TRIES PAUSE: takes screenshots
 # of WINDOW (TRIES of them, PAUSE seconds apart) until one is 640x480 and

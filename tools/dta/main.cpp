@@ -4,22 +4,29 @@
 //   dta show FILE [TYPE]     CSV to standard output
 //   dta make TYPE CSV FILE   binary file from CSV; nothing is written when
 //                            a row is bad
+//   dta cty CTY.DAT [FOLDER] QRAC.DTA and CALLAND.DTA from a cty.dat file
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/info_options.h"
 #include "tools/dta/csv.h"
+#include "tools/dta/cty_command.h"
 #include "tools/dta/file_replace.h"
 #include "tools/dta/formats.h"
 
 namespace {
 
+const char kUsageLines[] =
+    "usage: dta show FILE [TYPE]\n"
+    "       dta make TYPE CSV FILE\n"
+    "       dta cty CTY.DAT [FOLDER]   (default FOLDER: ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "       dta --help | --version\n";
+
 int Usage() {
-  std::cerr << "usage: dta show FILE [TYPE]\n"
-               "       dta make TYPE CSV FILE\n"
-               "types: " << DtaTypeList() << "\n";
+  std::cerr << kUsageLines << "types: " << DtaTypeList() << "\n";
   return 2;
 }
 
@@ -103,7 +110,10 @@ int Make(const DtaFormat& format, const std::string& csvPath, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string usage = kUsageLines + ("types: " + DtaTypeList() + "\n");
+  if (PrintInfoOption(argc, argv, "dta", usage.c_str())) return 0;
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "cty") return RunCtyCommand({args.begin() + 1, args.end()});
   if (args.size() >= 2 && args.size() <= 3 && args[0] == "show") {
     const DtaFormat* format = FindDtaFormat(args.size() == 3 ? args[2] : args[1]);
     if (!format) {

@@ -1,0 +1,108 @@
+#include "tools/dta/cty_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "tools/dta/cty_file.h"
+#include "tools/dta/cty_records.h"
+#include "tools/dta/file_replace.h"
+#include "tools/dta/formats.h"
+
+namespace {
+
+// Where the installed launcher keeps the user's copy of the data files.
+std::string UserDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return std::string(dataHome) + "/palloke";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/palloke";
+}
+
+bool EncodeRows(const char* type, const std::vector<std::vector<std::string>>& rows, std::string& bytes,
+                std::string& error) {
+  const DtaFormat* format = FindDtaFormat(type);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::string record(static_cast<size_t>(format->RecordSize), '\0');
+    std::string reason;
+    if (!format->Make(rows[i], reinterpret_cast<uint8_t*>(&record[0]), reason)) {
+      error = std::string(type) + " record " + std::to_string(i + 1) + " (" + rows[i][0] + "): " + reason;
+      return false;
+    }
+    bytes += record;
+  }
+  return true;
+}
+
+bool ReadOldFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream content;
+  content << in.rdbuf();
+  bytes = content.str();
+  return true;
+}
+
+// Both files or neither: when the second cannot be replaced, the first gets
+// its old contents back (or goes, when it was not there before).
+bool ReplacePair(const std::string& firstPath, const std::string& first, const std::string& secondPath,
+                 const std::string& second, std::string& error) {
+  std::string old;
+  const bool hadFirst = ReadOldFile(firstPath, old);
+  if (!ReplaceFileContents(firstPath, first, error)) return false;
+  if (ReplaceFileContents(secondPath, second, error)) return true;
+  std::string undoError;
+  if (hadFirst ? !ReplaceFileContents(firstPath, old, undoError) : std::remove(firstPath.c_str()) != 0)
+    error += "; " + firstPath + " could not be put back: " + undoError;
+  return false;
+}
+
+}  // namespace
+
+int RunCtyCommand(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2) {
+    std::cerr << "usage: dta cty CTY.DAT [FOLDER]\n";
+    return 2;
+  }
+  const std::string& ctyPath = args[0];
+  const std::string folder = args.size() == 2 ? args[1] : UserDataFolder();
+  std::ifstream in(ctyPath, std::ios::binary);
+  if (!in) {
+    std::cerr << "dta: cannot read " << ctyPath << "\n";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const CtyParseResult parsed = ParseCtyFile(text.str());
+  std::vector<CtyCallArea> areas;
+  std::vector<std::pair<std::string, long>> callsOfPrefix;
+  CtyRecordRows rows;
+  std::string error, qrac, calland;
+  if (!parsed.Error.empty()) {
+    error = parsed.Error;
+  } else if (!LoadBuiltInCtyTables(areas, callsOfPrefix, error)) {
+    error = "damaged built-in table: " + error;
+  } else if (MakeCtyRecordRows(parsed.Entities, areas, callsOfPrefix, rows, error)) {
+    EncodeRows("QRAC", rows.Places, qrac, error) && EncodeRows("CALLAND", rows.Countries, calland, error);
+  }
+  if (!error.empty()) {
+    std::cerr << "dta: " << ctyPath << ": " << error << "; nothing written\n";
+    return 1;
+  }
+  for (const std::string& note : rows.Notes) std::cerr << "dta: " << note << "\n";
+
+  std::error_code madeFolder;
+  std::filesystem::create_directories(folder, madeFolder);
+  const std::string qracPath = folder + "/QRAC.DTA", callandPath = folder + "/CALLAND.DTA";
+  if (!ReplacePair(qracPath, qrac, callandPath, calland, error)) {
+    std::cerr << "dta: " << error << "; QRAC.DTA and CALLAND.DTA in " << folder << " are as they were\n";
+    return 1;
+  }
+  std::cout << "dta: " << parsed.Entities.size() << " entities, " << rows.Places.size()
+            << " records: " << qracPath << ", " << callandPath << "\n";
+  return 0;
+}
