@@ -86,10 +86,10 @@ void AddCapability(const char* name) {
 // The picture kind for this terminal; asks the terminal itself (in raw
 // mode, briefly) when its environment cannot tell. Ends the program on a
 // PC_TERM_GRAPHICS that names no kind.
-TermGraphics ChooseGraphics() {
+TermGraphics ChooseGraphics(const std::string& programName) {
   TermGraphicsChoice choice;
   if (!ChooseTermGraphics(environ, choice)) {
-    std::fprintf(stderr, "PC_TERM_GRAPHICS must be %s, not \"%s\"\n", kTermGraphicsValues,
+    std::fprintf(stderr, "%s: PC_TERM_GRAPHICS must be %s, not \"%s\"\n", programName.c_str(), kTermGraphicsValues,
                  std::getenv("PC_TERM_GRAPHICS"));
     std::exit(2);
   }
@@ -109,14 +109,14 @@ class TtyBackend : public Backend {
   static constexpr int kGoneWakes = 3;
 
  public:
-  bool Open() {
+  bool Open(const std::string& programName) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // Only the character set: numbers keep the C form whatever the user's
     // locale (a Finnish LC_NUMERIC would print 60,5).
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
-    const TermGraphics graphicsMode = ChooseGraphics();
+    const TermGraphics graphicsMode = ChooseGraphics(programName);
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -356,8 +356,8 @@ class TtyBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeTtyBackend(const std::string& /*programName*/) {
+std::unique_ptr<Backend> MakeTtyBackend(const std::string& programName) {
   auto backend = std::make_unique<TtyBackend>();
-  if (!backend->Open()) return nullptr;
+  if (!backend->Open(programName)) return nullptr;
   return backend;
 }
