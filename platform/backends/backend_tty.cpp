@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
@@ -50,6 +52,9 @@ constexpr TerminalKey kTerminalKeys[] = {
 int signalPipe[2] = {-1, -1};
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t waitingInPoll = 0;
+// The terminal was asked for its attributes and did not answer in time: an
+// answer that comes later is no keys.
+bool lateAttributesAnswer = false;
 termios shellModes;
 bool haveShellModes = false;
 char restoreSequence[256];
@@ -102,6 +107,7 @@ TermGraphics ChooseGraphics(const std::string& programName) {
   bool answered = false;
   const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
   tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  lateAttributesAnswer = !answered;
   return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
 }
 
@@ -268,13 +274,35 @@ class TtyBackend : public Backend {
 
   // Reads what the terminal has sent; true when a key was queued.
   bool ReadWaitingKeys() {
-    bool gotKey = false;
+    std::vector<std::pair<int, wint_t>> inputs;
     wint_t input = 0;
-    for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) {
-      if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(input));
-      else gotKey |= HandleCharacter(static_cast<char32_t>(input));
+    for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) inputs.emplace_back(kind, input);
+    if (lateAttributesAnswer) DropAttributesAnswer(inputs);
+    bool gotKey = false;
+    for (const auto& [kind, code] : inputs) {
+      if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(code));
+      else gotKey |= HandleCharacter(static_cast<char32_t>(code));
     }
     return gotKey;
+  }
+
+  // Takes out "ESC [ ? digits and ; c", the late answer, when it is there.
+  static void DropAttributesAnswer(std::vector<std::pair<int, wint_t>>& inputs) {
+    const auto is = [&](size_t i, wint_t c) {
+      return i < inputs.size() && inputs[i].first != KEY_CODE_YES && inputs[i].second == c;
+    };
+    for (size_t start = 0; start < inputs.size(); ++start) {
+      if (!is(start, 27) || !is(start + 1, '[') || !is(start + 2, '?')) continue;
+      size_t end = start + 3;
+      while (end < inputs.size() && inputs[end].first != KEY_CODE_YES &&
+             ((inputs[end].second >= '0' && inputs[end].second <= '9') || inputs[end].second == ';'))
+        ++end;
+      if (!is(end, 'c')) continue;
+      inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(start),
+                   inputs.begin() + static_cast<std::ptrdiff_t>(end + 1));
+      lateAttributesAnswer = false;
+      return;
+    }
   }
 
   bool HandleCharacter(char32_t character) {

@@ -159,6 +159,17 @@ session.kill()
 if session.wait() != 143:
     fail("SIGTERM at the map")
 
+# An answer that comes after the wait is no keys: the session goes on.
+session = PtySession([f"{BUILD}/palloke", "R"], folder, environment(), answer_attributes=b"\x1b[?62;4;22c",
+                     answer_delay=0.5)
+session.wait_for(b"PALLOKE", seconds=5)
+session.pump(0.6)
+shown = to_map(session)
+if b"\x1bP" in shown or b"FN20XR" not in shown:
+    fail("a late answer to the attributes request changed the session")
+session.kill()
+session.wait()
+
 # The setting wins over the answer; an unknown setting is refused.
 session = PtySession([f"{BUILD}/palloke", "R"], folder, environment(PC_TERM_GRAPHICS="symbols"),
                      answer_attributes=b"\x1b[?62;4;22c")

@@ -17,11 +17,15 @@ KEYS = {"Enter": "\r", "Right": "\x1bOC", "Left": "\x1bOD", "Up": "\x1bOA", "Dow
 class PtySession:
     """Starts `argv` in `folder` with `env` in a COLUMNSxROWS terminal whose
     cells are CELL_W x CELL_H pixels. With `answer_attributes`, the terminal
-    answers a device attributes request (CSI c) with it."""
+    answers a device attributes request (CSI c) with it, `answer_delay`
+    seconds later."""
 
-    def __init__(self, argv, folder, env, columns=80, rows=31, cell=(8, 16), answer_attributes=None):
+    def __init__(self, argv, folder, env, columns=80, rows=31, cell=(8, 16), answer_attributes=None,
+                 answer_delay=0.0):
         self.output = bytearray()
         self.answer = answer_attributes
+        self.answer_delay = answer_delay
+        self.answer_at = None
         self.started = time.monotonic()
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
@@ -35,9 +39,15 @@ class PtySession:
         """Reads what comes for `seconds`."""
         end = time.monotonic() + seconds
         while True:
-            left = end - time.monotonic()
+            now = time.monotonic()
+            if self.answer_at is not None and now >= self.answer_at:
+                os.write(self.fd, self.answer)
+                self.answer = self.answer_at = None
+            left = end - now
             if left <= 0 or self.status is not None:
                 return
+            if self.answer_at is not None:
+                left = min(left, max(0.0, self.answer_at - now))
             ready, _, _ = select.select([self.fd], [], [], left)
             if not ready:
                 continue
@@ -50,9 +60,8 @@ class PtySession:
                 return
             before = len(self.output)
             self.output.extend(data)
-            if self.answer and b"\x1b[c" in self.output[max(0, before - 2):]:
-                os.write(self.fd, self.answer)
-                self.answer = None
+            if self.answer and self.answer_at is None and b"\x1b[c" in self.output[max(0, before - 2):]:
+                self.answer_at = time.monotonic() + self.answer_delay
 
     def wait_for(self, text, seconds=10):
         """Reads until `text` (bytes) has come; False after `seconds`."""
