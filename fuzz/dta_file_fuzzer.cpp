@@ -51,7 +51,7 @@ void UseAsTarget(double latDeg, double lonDeg) {
 void FuzzPlaceFile(const uint8_t* data, size_t size) {
   WriteFuzzDataFile((kType + ".DTA").c_str(), data, size);
   StartState();
-  State.DataFileLetter.Assign(kType.substr(3).c_str());
+  State.DataFileLetter = static_cast<PlaceFileKind>(kType[3]);
   State.DataFileName.Assign((kType + ".DTA").c_str());
   LoadPlaceFile();
   for (int i = 0; i <= State.PlaceLastIndex; ++i) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kTextColour = 14;
-constexpr int kKeptValueColour = 11;
+constexpr int kTextColour = kYellow;
+constexpr int kKeptValueColour = kLightCyan;
 
 const char* const kStartLines[] = {
     "    Valitse kartalta ne leveysasteviivat, joille haluat ohjelman laskevan",
@@ -129,7 +129,7 @@ void ReadBearing() {
   CalculatorState& c = Calculator;
   ClrScr();
   GotoXY(1, 8);
-  if (c.EntryMode == 'S') {
+  if (c.EntryMode == EntryModeKind::kNewBearing) {
     TextColor(kKeptValueColour);
     ConWrite(Cp437("Leveysaste ") + FormatFixed(c.CrossingLat, 8, 4) + "    ");
     TextColor(kTextColour);
@@ -142,8 +142,8 @@ void ReadBearing() {
 void ReadLatitudeAndSpacingMm() {
   CalculatorState& c = Calculator;
   GotoXY(1, 10);
-  if (c.EntryMode == 'S') return;  // latitude and its spacing are kept
-  if (c.EntryMode == 'L') {
+  if (c.EntryMode == EntryModeKind::kNewBearing) return;  // latitude and its spacing are kept
+  if (c.EntryMode == EntryModeKind::kNewLatitude) {
     TextColor(kKeptValueColour);
     ConWrite(Cp437("Suunta ") + FormatFixed(c.LineBearing, 5, 1) + "    ");
     TextColor(kTextColour);
@@ -169,11 +169,11 @@ void ShowCrossingPoints() {
 
 void ChooseNextEntry() {
   ClrScr();
-  Calculator.EntryMode = ReadLetterKey("LSX", [] {
+  Calculator.EntryMode = static_cast<EntryModeKind>(ReadLetterKey("LSX", [] {
     GotoXY(1, 12);
     ClrEol();
     WriteAt(1, 12, Cp437("Uusi leveys <l>  Uusi suunta <s>  Lopetus <x>  ? "));
-  });
+  }));
   ClrScr();
 }
 
@@ -183,16 +183,16 @@ void RunCalculator() {
   ShowStartScreen();
   ChoosePrinter();
   ReadStationAndSpacing();
-  c.EntryMode = 'T';
-  while (c.EntryMode != 'X') {
-    if (c.EntryMode != 'L') ReadBearing();
+  c.EntryMode = EntryModeKind::kFirstPass;
+  while (c.EntryMode != EntryModeKind::kStop) {
+    if (c.EntryMode != EntryModeKind::kNewLatitude) ReadBearing();
     for (;;) {
       ReadLatitudeAndSpacingMm();
       GotoXY(1, 16);
       ComputeCrossings();
       if (c.CrossingCount > 0) break;
       ClrScr();
-      c.EntryMode = 'L';  // a rejected latitude keeps the bearing
+      c.EntryMode = EntryModeKind::kNewLatitude;  // a rejected latitude keeps the bearing
     }
     ShowCrossingPoints();
     ChooseNextEntry();

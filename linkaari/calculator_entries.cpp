@@ -13,14 +13,14 @@ std::string TypedRest;  // what is left of the station's typed line
 }  // namespace
 
 void WaitForAnyKey() {
-  if (ReadKey() == 0) ReadKey();
+  if (ReadKey() == kKeyExtended) ReadKey();
 }
 
 char ReadLetterKey(const char* letters, const std::function<void()>& ask) {
   for (;;) {
     ask();
     int key = ReadKey();
-    if (key == 0) {  // a function or cursor key is not a letter
+    if (key == kKeyExtended) {  // a function or cursor key is not a letter
       ReadKey();
       continue;
     }

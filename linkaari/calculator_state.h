@@ -6,6 +6,21 @@
 
 #include "common/short_string.h"
 
+// Why a latitude has no crossing point on the line.
+enum class RejectionKind : int16_t {
+  kNone = 0,                // the line crosses the latitude
+  kBeyondHalfCircle = 1,    // only beyond the line's 180 degrees
+  kAboveHighest = 2,        // above the highest latitude the line reaches
+};
+
+// What the dialog reads next; the letters are the keys of its menu.
+enum class EntryModeKind : char {
+  kFirstPass = 'T',    // bearing, latitude and spacing
+  kNewBearing = 'S',   // a new bearing; latitude and spacing are kept
+  kNewLatitude = 'L',  // a new latitude and spacing; the bearing is kept
+  kStop = 'X',         // the end
+};
+
 struct CalculatorState {
   // ------------------------------------------------------------ constants
   double RadiansPerDegree;          // pi/180, set first of all
@@ -29,7 +44,7 @@ struct CalculatorState {
 
   // ------------------------------------------------- crossing computation
   int16_t CrossingCount;            // crossings found: 0 = latitude rejected, 1 or 2
-  int16_t RejectionKind;            // 0 none, 1 beyond the line's 180 degrees, 2 above its highest latitude
+  RejectionKind Rejection;          // why CrossingCount is 0, if it is
   double HighestLatDeg;             // highest latitude the great circle reaches (abs), degrees
   double FirstCrossingLon;          // nearer crossing when there are two, degrees (not yet in -180...180)
   double SecondCrossingLon;         // farther (or only) crossing, degrees (not yet in -180...180)
@@ -47,7 +62,7 @@ struct CalculatorState {
 
   // -------------------------------------------------------------- dialog
   bool PrintToPrinter;              // the listing goes to the printer too
-  char EntryMode;                   // 'T' first pass, 'S' new bearing, 'L' new latitude, 'X' stop
+  EntryModeKind EntryMode;          // what the dialog reads next
   char LastKey;                     // last key read, upper-cased at the letter questions
   bool PrinterFailureShown;         // the printer's failure message has been shown once
 };

@@ -62,7 +62,7 @@ void ShowCrossingDiagram() {
   c.CrossingLon = lon;
   PlaceOffsetAndScale();
 
-  TextColor(14);
+  TextColor(kYellow);
   ClrScr();
   ConWrite(Cp437("Suunta ") + FormatFixed(c.LineBearing, 6, 1) + Cp437("  Leikkauspisteen pituusaste: ") +
            FormatFixed(lon, 6, 1) + "  " + c.CrossingHeading.c_str());
@@ -80,9 +80,9 @@ void ShowCrossingDiagram() {
   }
   WriteAt(66, 14, Cp437("levys ") + FormatFixed(c.CrossingLat, 6, 1));
   GotoXY(c.PointColumn, 14);
-  TextColor(28);
+  TextColor(kLightRed + kBlinkColour);
   ConWrite("o");
-  TextColor(14);
+  TextColor(kYellow);
   WriteAt(c.PointColumn - 3, 13, FormatFixed(std::fabs(c.OffsetMm), 6, 1) + " mm");
   if (c.OffsetDirection > 0) WriteAt(c.PointColumn - 4, 12, "--->");
   else WriteAt(c.PointColumn, 12, "<---");

@@ -11,8 +11,8 @@
 namespace {
 constexpr int kFailureFirstRow = 18;
 constexpr int kFailureLastRow = 23;
-constexpr int kMessageColour = 12;
-constexpr int kTextColour = 14;
+constexpr int kMessageColour = kLightRed;
+constexpr int kTextColour = kYellow;
 }  // namespace
 
 void ShowPrinterFailure() {

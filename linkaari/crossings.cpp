@@ -135,12 +135,12 @@ void ComputeCrossings() {
       const double extremeArc = s >= 0 ? NormalizeArc(delta) : NormalizeArc(delta + kPi);
       extremeOnLine = extremeArc < kPi - kArcEpsilonRad || extremeArc > 2 * kPi - kArcEpsilonRad;
     }
-    c.RejectionKind = extremeOnLine ? 2 : 1;
+    c.Rejection = extremeOnLine ? RejectionKind::kAboveHighest : RejectionKind::kBeyondHalfCircle;
     if (extremeOnLine) RejectAboveHighest();
     else RejectBeyondHalfCircle();
     return;
   }
-  c.RejectionKind = 0;
+  c.Rejection = RejectionKind::kNone;
   c.SecondCrossingLon = LongitudeAtArc(arcs[count - 1]);
   c.FirstCrossingLon = count == 2 ? LongitudeAtArc(arcs[0]) : c.SecondCrossingLon;
 }

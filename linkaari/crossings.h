@@ -8,7 +8,7 @@ void DeriveBearingValues();
 void DeriveCrossingLatValues();
 
 // Finds the crossings of CrossingLat: sets CrossingCount (0, 1 or 2),
-// RejectionKind, HighestLatDeg, FirstCrossingLon and SecondCrossingLon (the
+// Rejection, HighestLatDeg, FirstCrossingLon and SecondCrossingLon (the
 // single point is always the second). On a rejection writes its message at
 // the cursor and waits for a key.
 void ComputeCrossings();

@@ -5,7 +5,50 @@
 #include <cstdint>
 
 #include "common/short_string.h"
+#include "common/formats/map_record.h"
 #include "common/formats/rotator_calibration.h"
+
+// How the map fits the adapter's screen, chosen at start-up.
+enum class MapLayoutKind : int16_t {
+  kNone = 0,   // no usable adapter: the program cannot draw the map
+  kTall = 1,   // VGA, or EGA: two screen rows per degree of latitude
+  kCga = 2,    // CGA: one row per degree, drawn in the blue background's colour
+  kShort = 3,  // EGA started with "L": one row per degree, 20 rows down
+};
+
+// Where the target of this pass comes from.
+enum class TargetSourceKind : char {
+  kNotChosen = 'E',    // the data-source menu has not decided yet
+  kCountryName = 'P',  // country-name search in the DXCC list
+  kNameSearch = 'N',   // prefix, place-name or call-group search in a place file
+  kPosition = 'L',     // typed locator or coordinates
+};
+
+// The place files, by the letter of their name (QRA + letter + .DTA).
+enum class PlaceFileKind : char {
+  kNone = 0,           // no place file loaded yet
+  kDxccList = 'C',     // DXCC prefixes and countries, 856 records
+  kPlaceNames = 'X',   // places in the USA, Canada and the CIS, 251 records
+  kCallGroups = 'U',   // call groups of the CIS, 251 records
+};
+
+// The rotator card's mode switch as last seen; never shown as such.
+enum class RotatorModeKind : uint8_t {
+  kUnconfirmed = 0,  // no card check has answered yet
+  kAutomatic,        // the card turns the antenna
+  kManual,           // the user steers by hand; the program waits
+};
+
+// StationSource beyond the QTH.DTA record numbers 0..5.
+constexpr int16_t kStationFromLocator = 9;
+constexpr int16_t kStationFromCoordinates = 10;
+
+// Capacities of the tables below.
+constexpr int kPlaceRecordCount = 856;      // records of QRAC.DTA and CALLAND.DTA, the longest files
+constexpr int kShortPlaceFileLastIndex = 250;  // last record of QRAX.DTA and QRAU.DTA
+constexpr int kPathPointLimit = 200;        // recorded dots of a great-circle path
+constexpr int kSunMarkDots = 22;            // dots of the sub-solar X
+constexpr int kTerminatorLimit = 300;       // recorded day-night points
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
@@ -21,9 +64,9 @@ struct ProgramState {
   bool RealTimeMode;                // real-time computation chosen
   bool SunEventsMode;               // sunrise/noon/sunset printout chosen
   bool SteppedMode;                 // stepped computation chosen
-  ShortString<1> TargetSource;      // "E" not chosen, "P" country name, "N" name/call group, "L" locator
-  ShortString<1> DataFileLetter;    // place file wanted: "C", "X" or "U"
-  ShortString<1> LoadedFileLetter;  // place file now in memory; empty at start
+  TargetSourceKind TargetSource;    // where this pass's target comes from
+  PlaceFileKind DataFileLetter;     // place file wanted
+  PlaceFileKind LoadedFileLetter;   // place file now in memory; kNone at start
   ShortString<12> DataFileName;     // "QRA" + letter + ".DTA"
   int16_t DxccListChosen;           // 1 when the DXCC list was chosen for this target
   double StepDays;                  // step of the stepped computation, days
@@ -44,7 +87,7 @@ struct ProgramState {
   // Start-up dialogs.
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
-  int16_t MapLayout;                // 0 none, 1 tall (VGA/EGA), 2 CGA, 3 short (EGA with "L")
+  MapLayoutKind MapLayout;          // how the map fits the adapter
   int16_t MapRowScale;              // screen rows per degree of latitude
   int16_t MapRowOffset;             // 20 in layout 3, else 0
   double EquatorY;                  // screen row of the equator
@@ -95,11 +138,11 @@ struct ProgramState {
   // (sun overlay)
   int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
   bool SunMapDrawing;               // the real-time line redraws the overlay
-  int16_t SunMarkX[22];             // screen column of each dot of the sub-solar X
-  int16_t SunMarkY[22];             // screen row of each dot of the sub-solar X
+  int16_t SunMarkX[kSunMarkDots];   // screen column of each dot of the sub-solar X
+  int16_t SunMarkY[kSunMarkDots];   // screen row of each dot of the sub-solar X
   int16_t TerminatorCount;          // recorded day-night points, 0..250
-  int16_t TerminatorX[300];         // screen column of each day-night point
-  int16_t TerminatorY[300];         // screen row of each day-night point
+  int16_t TerminatorX[kTerminatorLimit];  // screen column of each day-night point
+  int16_t TerminatorY[kTerminatorLimit];  // screen row of each day-night point
 
   // (sun reports)
   double NoonDayCount;              // days: DayCount of solar noon at the target
@@ -135,18 +178,18 @@ struct ProgramState {
   double RotatorBearing;            // degrees: bearing handed to the antenna turning
   // (path)
   int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
-  int16_t PathX[200];               // screen column of each point (top left of its dot)
-  int16_t PathY[200];               // screen row of each point
+  int16_t PathX[kPathPointLimit];   // screen column of each point (top left of its dot)
+  int16_t PathY[kPathPointLimit];   // screen row of each point
 
   // --------------------------------------------------------------- places
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
-  ShortString<13> PlaceNames[856];  // first 13 characters of each record's name; empty for an empty record
-  double PlaceLats[856];            // record latitudes, degrees north; kept only for used records
-  double PlaceLons[856];            // record longitudes, degrees east; kept only for used records
+  ShortString<13> PlaceNames[kPlaceRecordCount];  // first 13 characters of each name; empty for an empty record
+  double PlaceLats[kPlaceRecordCount];  // record latitudes, degrees north; kept only for used records
+  double PlaceLons[kPlaceRecordCount];  // record longitudes, degrees east; kept only for used records
   int16_t PlaceLastIndex;           // highest record index read: 855 for QRAC, 250 for QRAX and QRAU
   // Station selection.
   ShortString<18> StationName;      // name of the chosen QTH.DTA record; empty for locator or coordinates
-  int16_t StationSource;            // 0..5 QTH.DTA record, 9 locator, 10 coordinates
+  int16_t StationSource;            // 0..5 QTH.DTA record, kStationFromLocator, kStationFromCoordinates
   // Target selection and searches.
   ShortString<13> TargetName;       // place name, prefix, "Valinta", "Osoitettu" or empty
   int16_t ChosenRecordIndex;        // 0-based record chosen in the last search; 0 after locator/coordinates
@@ -164,7 +207,7 @@ struct ProgramState {
     int16_t XStart;                 // screen column where the run starts
     int16_t XEnd;                   // screen column where the run ends
   };
-  MapSegment MapSegments[800];      // the runs in file order (799 at most are used)
+  MapSegment MapSegments[kMapRunLimit + 1];  // the runs in file order; the last slot stays unused
   int16_t MapSegmentCount;          // runs loaded; 0 until the map screen is open
   int16_t MapInk;                   // colour number of the map figure, axes and markers
   int16_t MapPaper;                 // colour number of the background, always 0
@@ -187,7 +230,7 @@ struct ProgramState {
   int16_t RotatorStatusPort;        // I/O address of its status register: 889 / 633
   int16_t RotatorControlPort;       // I/O address of its control register: 890 / 634
   int16_t RotatorChannel;           // channel of every transfer; never changed, so 0
-  ShortString<50> RotatorMode;      // "" not confirmed, "auto" or "manual"; never shown
+  RotatorModeKind RotatorMode;      // the card's mode switch as last seen
   bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
   bool RotatorEnabled;              // the antenna is turned for each target
   double LptChoice;                 // parallel port typed in the set-up, 1 or 2

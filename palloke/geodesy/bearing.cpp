@@ -14,7 +14,8 @@ double ClampArgument(double x) {
   return x;
 }
 
-// One degree of central angle is 1/0.009 km.
+// The program's earth is 40 000 km round, the metre's first definition:
+// 360 degrees of central angle over 40 000 km is 0.009 degrees a kilometre.
 constexpr double kDegreesPerKm = 0.009;
 
 // The general spherical case. The bearing has no value where the cosine

@@ -22,7 +22,7 @@ void EnterStationCoordinates() {
   ClrScr();
   const char form = ReadLetter("DA", [] {
     GotoXY(1, 8);
-    TextColor(14);
+    TextColor(kYellow);
     ClrEol();
     ConWrite(kFormQuestion);
   });
@@ -31,7 +31,7 @@ void EnterStationCoordinates() {
   const bool degMinSec = form == 'A';
   ConWriteLn(degMinSec ? "Anna sijainti muodossa aaa.mmss" : "Anna sijainti desimaaliluvuin.");
   ConWriteLn();
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWrite(kLatitudeQuestion);
   const double lat = ReadCoordinate(degMinSec);
   ConWrite(Cp437("Pituus (itä  + länsi -) ? "));

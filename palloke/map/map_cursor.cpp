@@ -1,7 +1,9 @@
 #include "palloke/map/map_cursor.h"
 
 #include "common/number_rules.h"
+#include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
@@ -28,7 +30,7 @@ void SnapToSubsquareCentre() {
 }
 
 void PlaceCursorPixel() {
-  State.CursorX = static_cast<int16_t>(RoundToLong(1.6 * State.CursorLon + 320));
+  State.CursorX = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.CursorLon + kMeridianColumn));
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - State.MapRowScale * State.CursorLat));
   State.CursorMarkLat = State.CursorLat;
 }
@@ -51,7 +53,7 @@ void ApplyCursorKey(int code) {
 void ReadKeyEvent() {
   State.KeyFirst = static_cast<uint8_t>(ReadKey());
   State.KeySecond = static_cast<uint8_t>(ReadKey());
-  if (State.KeyFirst != 0) {
+  if (State.KeyFirst != kKeyExtended) {
     State.KeySecond = State.KeyFirst;
     State.KeyFirst = 0;
   }
@@ -97,4 +99,13 @@ void RunMapCursor() {
   WriteMapText(6, 19, "                ");
   ClearPromptRow2();
   WritePromptBuffered("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---");
+}
+
+void PickTargetOnMap(const char* line1, const char* line3) {
+  ClearPromptRows231();
+  WritePromptAt(1, State.PromptRow1, line1);
+  WritePromptAt(3, State.PromptRow2, "Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)");
+  WritePromptAt(3, State.PromptRow3, line3);
+  RunMapCursor();
+  SetTargetPosition(State.CursorLat, State.CursorLon);
 }

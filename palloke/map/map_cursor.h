@@ -2,6 +2,10 @@
 // steps chosen with F1, F2 and F3 and picks the position with F4.
 #pragma once
 
+// The target picked with the cursor: `line1` and `line3` on the prompt rows
+// with the step keys between, the cursor loop, then the pick (as picked,
+// not wrapped) as the target position.
+void PickTargetOnMap(const char* line1, const char* line3);
 // Runs the cursor loop; leaves the pick in CursorLat, CursorLon and its
 // pixel in CursorX, CursorY.
 void RunMapCursor();

@@ -3,40 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "common/formats/map_record.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
 namespace {
 
-constexpr int kFrameColour = 12;     // frame and grid numbers of the tall map
-constexpr int kBlueBackground = 1;
-
-[[noreturn]] void MapFileMissingExit() {
-  ClrScr();
-  TextColor(12);
-  GotoXY(10, 12);
-  ConWrite(Cp437("\x07Karttatiedosto KARPISTE.DTA puuttuu"));
-  GotoXY(1, 24);
-  TextColor(14);
-  ExitProgram(0);
-}
-
-[[noreturn]] void GraphicsUnavailableExit() {
-  ClrScr();
-  TextColor(12);
-  GotoXY(10, 12);
-  ConWrite(Cp437("\x07Grafiikkanäyttöä ei voitu avata, joten karttaa ei voi näyttää."));
-  TextColor(14);
-  GotoXY(10, 14);
-  ConWrite(Cp437("Käynnistä ohjelma ikkunaan (graafinen työpöytä)."));
-  GotoXY(1, 24);
-  ExitProgram(0);
-}
+constexpr int kFrameColour = kLightRed;  // frame and grid numbers of the tall map
+constexpr int kBlueBackground = kBlue;
 
 // Reads the runs up to the end record. A file cut short, a read error or a
 // file with more runs than the map holds ends the map at what was read.
@@ -60,22 +38,22 @@ void ReadMapFile() {
 void OpenMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   if (!InitGraph(driver, mode, "")) GraphicsUnavailableExit();
-  if (State.MapLayout == 2) {
-    SetColor(1);
+  if (State.MapLayout == MapLayoutKind::kCga) {
+    SetColor(kBlue);
     SetBkColor(State.MapColour);
-    State.MapInk = 1;
+    State.MapInk = kBlue;
   } else {
     SetColor(State.MapColour);
     SetBkColor(kBlueBackground);
     State.MapInk = State.MapColour;
   }
-  State.MapPaper = 0;
+  State.MapPaper = kBlack;
 }
 
 void DrawMapFigure() {
   for (int i = 0; i < State.MapSegmentCount; ++i) {
     const auto& run = State.MapSegments[i];
-    if (State.MapLayout == 1) {
+    if (State.MapLayout == MapLayoutKind::kTall) {
       Line(run.XStart, 2 * run.Row, run.XEnd, 2 * run.Row);
       Line(run.XStart, 2 * run.Row + 1, run.XEnd, 2 * run.Row + 1);
     } else {
@@ -99,7 +77,7 @@ void DrawFrame(int top, int innerBottom, int outerBottom) {
 
 void DrawAxes(int equatorRow, int top, int bottom) {
   for (int x = 30; x <= 610; ++x) FlipToInk(x, equatorRow);
-  for (int y = top; y <= bottom; ++y) FlipToInk(320, y);
+  for (int y = top; y <= bottom; ++y) FlipToInk(kMeridianColumn, y);
 }
 
 // Parallels every 10 degrees and meridians every 20 degrees, dotted every
@@ -114,7 +92,7 @@ void DrawGrid() {
   }
   for (int i = 1; i <= 17; ++i) {
     const int x = 32 * i + 32;
-    if (x == 320) continue;
+    if (x == kMeridianColumn) continue;
     for (int y = 25 * s; y <= 170 * s; ++y)
       if (y % 4 == 0) FlipToInk(x, y);
   }
@@ -128,16 +106,16 @@ void LoadAndDrawMap() {
   OpenMapScreen();
   DrawMapFigure();
   const int s = State.MapRowScale;
-  if (State.MapLayout == 3) {
+  if (State.MapLayout == MapLayoutKind::kShort) {
     DrawFrame(43, 196, 210);
     DrawAxes(120, 43, 196);
   } else {
-    if (State.MapLayout == 1) SetColor(kFrameColour);
+    if (State.MapLayout == MapLayoutKind::kTall) SetColor(kFrameColour);
     DrawFrame(24 * s, 176 * s, 180 * s);
     DrawAxes(100 * s, 24 * s, 176 * s);
   }
-  if (State.MapLayout == 1 && State.StartOption.Equals("R")) DrawGrid();
-  if (State.MapLayout == 1) SetColor(State.MapColour);
+  if (State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals("R")) DrawGrid();
+  if (State.MapLayout == MapLayoutKind::kTall) SetColor(State.MapColour);
   GotoXY(53, 23);
   WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());
 }

@@ -4,6 +4,14 @@
 #pragma once
 #include <cstdint>
 
+// The projection: longitude and latitude are drawn to scale on a
+// 640-pixel-wide screen. Longitude 0 is the middle column, and 1.6 pixels
+// a degree puts the 360 degrees on 576 pixels, just inside the frame's
+// inner lines at columns 30 and 610. Rows run MapRowScale a degree up from
+// the equator at EquatorY.
+constexpr int kMeridianColumn = 320;
+constexpr double kMapPixelsPerDegreeLon = 1.6;
+
 // Reads KARPISTE.DTA, opens the graphics screen and draws the whole map.
 // A missing map file, or a graphics screen that cannot be opened, ends the
 // program with a message on the text screen.

@@ -1,5 +1,6 @@
 #include "palloke/map/map_markers.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,17 +15,17 @@
 
 namespace {
 
-constexpr int kStationCrossColour = 12;  // tall map: the cross is painted, not flipped
+constexpr int kStationCrossColour = kLightRed;  // tall map: the cross is painted, not flipped
 
 // A station cross dot is a fixed colour on the tall map, a flip elsewhere.
 void PaintCrossPixel(int x, int y) {
-  if (State.MapLayout == 1) PutPixel(x, y, kStationCrossColour);
+  if (State.MapLayout == MapLayoutKind::kTall) PutPixel(x, y, kStationCrossColour);
   else FlipToPaper(x, y);
 }
 
 // A dot of the target X: two pixels side by side.
 void FlipMarkDot(int x, int y) {
-  if (State.MapLayout == 2) {
+  if (State.MapLayout == MapLayoutKind::kCga) {
     FlipToPaper(x, y);
     FlipToPaper(x + 1, y);
   } else {
@@ -34,8 +35,8 @@ void FlipMarkDot(int x, int y) {
 }
 
 void WriteStationLine() {
-  const int row = State.MapLayout == 3 ? 17 : 23;
-  if (State.StationSource < 10) {
+  const int row = State.MapLayout == MapLayoutKind::kShort ? 17 : 23;
+  if (State.StationSource < kStationFromCoordinates) {
     const int column = static_cast<int>(RoundToLong(38 - State.StationName.Length / 2.0));
     GotoXY(column, row);
     WritePrompt(std::string(" * ") + State.StationName.c_str() + " * ");
@@ -118,11 +119,12 @@ void ToggleTargetMark() {
 }
 
 void EraseMapPath() {
+  assert(State.PathPointCount >= 0 && State.PathPointCount <= kPathPointLimit);
   if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) {
     for (int i = 0; i < State.PathPointCount; ++i) {
       const int x = State.PathX[i], y = State.PathY[i];
       FlipToPaper(x, y);
-      if (State.MapLayout != 2) {
+      if (State.MapLayout != MapLayoutKind::kCga) {
         FlipToPaper(x + 1, y);
         FlipToPaper(x, y + 1);
         FlipToPaper(x + 1, y + 1);
@@ -131,4 +133,16 @@ void EraseMapPath() {
     State.PathPointCount = 0;
   }
   for (int row = 18; row <= 21; ++row) WriteMapText(6, row, "                ");
+}
+
+void ShowMapWithStation() {
+  if (State.MapSegmentCount == 0) {
+    ClrScr();
+    LoadAndDrawMap();
+    State.PromptRow1 = 1;
+    State.PromptRow2 = 2;
+    State.PromptRow3 = 3;
+  }
+  GotoXY(1, State.PromptRow1);
+  if (!State.StationMarkShown) DrawStationMark();
 }

@@ -4,6 +4,9 @@
 // same place takes it away.
 #pragma once
 
+// The map screen for a target: the map read and drawn on first use (the
+// prompt rows then move to rows 1 to 3), then the station cross once.
+void ShowMapWithStation();
 // The station cross (once) and the station line.
 void DrawStationMark();
 // Draws the target X where it is absent, removes it where it stands, and

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/number_format.h"
-#include "palloke/geodesy/angles.h"
 #include "palloke/places/place_files.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
@@ -111,21 +111,14 @@ void SearchCountries() {
   CountryRecord record;
   const int m = ReadCountryChoice(file, p, record);
   std::fclose(file);
-  ClearPromptRow2();
-  ClearPromptRow3();
-  ClearPromptRow1();
-  const int k = m - 1;
-  State.ChosenRecordIndex = static_cast<int16_t>(k);
-  State.TargetRecordIndex = static_cast<int16_t>(k);
-  State.TargetName.Assign(record.Prefix);
+  TakeChosenRecord(m - 1, record.Prefix);
   TakeCountryData(record);
 
   for (int j = 0; j <= State.PlaceLastIndex; ++j) {
     if (State.PlaceNames[j].Length == State.TargetName.Length &&
         State.PlaceNames[j].Equals(State.TargetName.c_str())) {
       State.PlaceFound = 1;
-      if (State.MapSegmentCount == 0) ClrScr();
-      SetTargetPosition(State.PlaceLats[j], NormalizeLongitude(State.PlaceLons[j]));
+      TakeFoundPlaceAsTarget(State.PlaceLats[j], State.PlaceLons[j]);
       return;
     }
   }
@@ -140,7 +133,7 @@ void SearchCountries() {
 }
 
 void LookUpCountryData() {
-  if (State.DxccListChosen != 1 || State.TargetSource.Equals("P")) return;
+  if (State.DxccListChosen != 1 || State.TargetSource == TargetSourceKind::kCountryName) return;
   ClearPromptRow2();
   WritePromptBuffered("  Haetaan maakohtaisia tietoja ...QRX");
   std::FILE* file = OpenCountryFile();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/shell/fatal_exit.h"
 #include "platform/pc.h"
 
 bool ReadRecordBytes(std::FILE* file, long index, int recordSize, uint8_t* bytes) {
@@ -37,22 +37,14 @@ void ReadCountryRecord(std::FILE* file, int index, CountryRecord& record) {
   DecodeCountryRecord(bytes, record);
 }
 
-void PlaceFileMissingExit(const char* fileName) {
-  ClrScr();
-  GotoXY(10, 12);
-  TextColor(12);
-  WritePrompt("\x07");
-  WritePrompt(std::string("Tiedosto ") + fileName + " puuttuu");
-  TextColor(14);
-  GotoXY(1, 24);
-  ExitProgram(0);
-}
+static_assert(kShortPlaceFileLastIndex < kPlaceRecordCount, "the short files fit the place table");
 
 void LoadPlaceFile() {
   std::FILE* file = OpenDataFile(State.DataFileName.c_str());
   if (!file) PlaceFileMissingExit(State.DataFileName.c_str());
-  const bool short_list = State.DataFileLetter.Equals("X") || State.DataFileLetter.Equals("U");
-  State.PlaceLastIndex = short_list ? 250 : 855;
+  const bool short_list = State.DataFileLetter == PlaceFileKind::kPlaceNames ||
+                          State.DataFileLetter == PlaceFileKind::kCallGroups;
+  State.PlaceLastIndex = short_list ? kShortPlaceFileLastIndex : kPlaceRecordCount - 1;
   for (int i = 0; i <= State.PlaceLastIndex; ++i) {
     PlaceRecord record;
     ReadPlaceRecord(file, i, record);

@@ -20,7 +20,3 @@ void ReadCountryRecord(std::FILE* file, int index, CountryRecord& record);
 // letters X and U, 0..855 otherwise. A missing file ends the program with
 // "Tiedosto NAME puuttuu".
 void LoadPlaceFile();
-
-// The exit for a missing place file or CALLAND.DTA: the message in light
-// red at column 10 of row 12, then exit code 0.
-[[noreturn]] void PlaceFileMissingExit(const char* fileName);

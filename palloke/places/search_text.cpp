@@ -1,8 +1,10 @@
 #include "palloke/places/search_text.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 
+#include "palloke/geodesy/angles.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -16,7 +18,7 @@ void ReadSearchText(bool allUpper) {
   bool first = true;
   for (;;) {
     int key = ReadKey();
-    if (key == 0) {  // a function or cursor key: its scan code is not text
+    if (key == kKeyExtended) {  // a function or cursor key: its scan code is not text
       ReadKey();
       continue;
     }
@@ -24,13 +26,13 @@ void ReadSearchText(bool allUpper) {
     first = false;
     WritePrompt(std::string(1, c));
     State.SearchText.Append(c);
-    if (key == 13) break;
+    if (key == kKeyEnter) break;
   }
-  char kept[16];
+  char kept[decltype(State.SearchText)::Capacity];
   int length = 0;
   for (int i = 0; i < State.SearchText.Length; ++i) {
     const char c = State.SearchText.Chars[i];
-    if (c != ' ' && c != 13) kept[length++] = c;
+    if (c != ' ' && c != kKeyEnter) kept[length++] = c;
   }
   State.SearchText.Assign(kept, static_cast<size_t>(length));
 }
@@ -51,4 +53,19 @@ bool AskNewSearchAfterMiss(const char* gap) {
   });
   ClearPromptRow3();
   return again;
+}
+
+void TakeChosenRecord(int index, const char* name, int length) {
+  assert(index >= 0 && index < kPlaceRecordCount);  // the choice is checked against the records scanned
+  ClearPromptRow2();
+  ClearPromptRow3();
+  ClearPromptRow1();
+  State.ChosenRecordIndex = static_cast<int16_t>(index);
+  State.TargetRecordIndex = static_cast<int16_t>(index);
+  State.TargetName.Assign(name, static_cast<size_t>(length));
+}
+
+void TakeFoundPlaceAsTarget(double latDeg, double lonDeg) {
+  if (State.MapSegmentCount == 0) ClrScr();
+  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
 }

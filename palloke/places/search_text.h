@@ -1,5 +1,7 @@
-// The typed search key of the place and country searches.
+// What the place and country searches share: the typed search key, the
+// question after a miss, and the taking of the chosen record.
 #pragma once
+#include "common/short_string.h"
 
 // Reads keys until Enter into State.SearchText, echoing each with
 // WritePrompt: every key upper-cased when `allUpper`, else only the first.
@@ -13,3 +15,16 @@ bool NameStartsWithSearchText(const char* name, int length);
 // whether to search again ("KEY"<gap>"ei loytynyt. Uusi haku  k/e ? ").
 // True for K; the row is cleared after the answer.
 bool AskNewSearchAfterMiss(const char* gap);
+
+// After the user has chosen record `index` (0-based): the prompt rows
+// cleared, the index kept as ChosenRecordIndex and TargetRecordIndex, and
+// the name (cut to 13) as TargetName.
+void TakeChosenRecord(int index, const char* name, int length);
+template <int N>
+void TakeChosenRecord(int index, const ShortString<N>& name) {
+  TakeChosenRecord(index, name.Chars, name.Length);
+}
+// The target at a place found by a search: the text screen is cleared
+// while no map is shown, then the position is stored with its longitude
+// wrapped.
+void TakeFoundPlaceAsTarget(double latDeg, double lonDeg);

@@ -8,6 +8,7 @@
 #include "palloke/geodesy/locator.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
@@ -30,15 +31,15 @@ void StationByLocator(double& latDeg, double& lonDeg) {
   latDeg = State.LocatorLat;
   lonDeg = State.LocatorLon;
   State.StationName.Clear();
-  State.StationSource = 9;
+  State.StationSource = kStationFromLocator;
   ClrScr();
   GotoXY(1, 10);
-  TextColor(14);
+  TextColor(kYellow);
   ConWrite("Asemapaikan locator: ");
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWriteLn(State.LocatorText.c_str());
   ConWriteLn();
-  TextColor(14);
+  TextColor(kYellow);
   WritePosition(latDeg, lonDeg);
   WaitForAnyKey();
   ClrScr();
@@ -54,10 +55,10 @@ void ListStations(std::FILE* file, bool listed[kStationSlots]) {
     if (!listed[k]) continue;
     ConWriteInt(k + 1);
     ConWrite(" ");
-    TextColor(11);
+    TextColor(kLightCyan);
     ConWrite(std::string(record.Name.c_str(), record.Name.Length));
     ConWrite("   ");
-    TextColor(14);
+    TextColor(kYellow);
   }
 }
 
@@ -100,16 +101,16 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
     lonDeg = record.Lon;
     ClrScr();
     GotoXY(1, 10);
-    TextColor(14);
+    TextColor(kYellow);
     ConWrite("Asemapaikka: ");
-    TextColor(11);
+    TextColor(kLightCyan);
     ConWriteLn(State.StationName.c_str());
     ConWriteLn();
-    TextColor(14);
+    TextColor(kYellow);
     WritePosition(latDeg, lonDeg);
   } else {
     std::fclose(file);
-    State.StationSource = 10;
+    State.StationSource = kStationFromCoordinates;
     EnterCoordinates(StationCoordinates);
     latDeg = State.StationLat;
     lonDeg = State.StationLon;
@@ -119,11 +120,11 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
   State.LocatorLon = lonDeg;
   PositionToLocator();
   ConWriteLn();
-  TextColor(14);
+  TextColor(kYellow);
   ConWrite("locator: ");
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWrite(State.LocatorText.c_str());
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(79, 24);
   WaitForAnyKey();
   ClrScr();

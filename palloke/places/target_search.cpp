@@ -38,9 +38,9 @@ void EnterTargetPosition() {
 
 namespace {
 
-const char* SearchPrompt(char letter) {
-  if (letter == 'C') return "Tunnus tai tunnuksen alkuosa ? ";
-  if (letter == 'U') return "Kutsu tai kutsun alkuosa ? ";
+const char* SearchPrompt(PlaceFileKind file) {
+  if (file == PlaceFileKind::kDxccList) return "Tunnus tai tunnuksen alkuosa ? ";
+  if (file == PlaceFileKind::kCallGroups) return "Kutsu tai kutsun alkuosa ? ";
   return "Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? ";
 }
 
@@ -98,13 +98,14 @@ int ReadRecordChoice(const char* question, int p) {
 }  // namespace
 
 void SearchPlaces() {
-  const char letter = State.DataFileLetter.Empty() ? 'C' : State.DataFileLetter.Chars[0];
+  const PlaceFileKind file =
+      State.DataFileLetter == PlaceFileKind::kNone ? PlaceFileKind::kDxccList : State.DataFileLetter;
   int p = -1;
   State.SearchAbandoned = 0;
   for (;;) {
     GotoXY(3, State.PromptRow3);
-    WritePromptBuffered(SearchPrompt(letter));
-    ReadSearchText(letter != 'X');
+    WritePromptBuffered(SearchPrompt(file));
+    ReadSearchText(file != PlaceFileKind::kPlaceNames);
     if (ScanPlaces(p)) break;
     const bool again = AskNewSearchAfterMiss("  ");
     p = -1;
@@ -113,14 +114,9 @@ void SearchPlaces() {
       return;
     }
   }
-  const int m = ReadRecordChoice(letter == 'C' ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ", p);
-  ClearPromptRow2();
-  ClearPromptRow3();
-  ClearPromptRow1();
+  const char* question = file == PlaceFileKind::kDxccList ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ";
+  const int m = ReadRecordChoice(question, p);
   const int k = m - 1;
-  State.ChosenRecordIndex = static_cast<int16_t>(k);
-  State.TargetRecordIndex = static_cast<int16_t>(k);
-  State.TargetName.Assign(State.PlaceNames[k]);
-  if (State.MapSegmentCount == 0) ClrScr();
-  SetTargetPosition(State.PlaceLats[k], NormalizeLongitude(State.PlaceLons[k]));
+  TakeChosenRecord(k, State.PlaceNames[k]);
+  TakeFoundPlaceAsTarget(State.PlaceLats[k], State.PlaceLons[k]);
 }

@@ -42,11 +42,11 @@ long RotatorTimeoutMs() {
 
 void CheckRotatorMode() {
   if (RotatorInAutoMode()) {
-    if (State.RotatorMode.Equals("manual")) WriteRow25(kMessageColumn, std::string(46, ' '));
-    State.RotatorMode.Assign("auto");
+    if (State.RotatorMode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
+    State.RotatorMode = RotatorModeKind::kAutomatic;
   } else {
     WriteRow25(kMessageColumn, Cp437("Antennin suunta ei ole automaattiohjauksella  "));
-    State.RotatorMode.Assign("manual");
+    State.RotatorMode = RotatorModeKind::kManual;
   }
 }
 
@@ -58,7 +58,7 @@ void TurnAntenna() {
     return;
   }
   CheckRotatorMode();
-  if (!State.RotatorMode.Equals("auto")) return;
+  if (State.RotatorMode != RotatorModeKind::kAutomatic) return;
 
   // The card takes the low 8 bits; a value outside 16 bits is out of any
   // card's range, so it is clamped before the cut rather than overflowing.

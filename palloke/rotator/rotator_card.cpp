@@ -6,7 +6,7 @@
 
 #include "common/formats/rotator_calibration.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/shell/fatal_exit.h"
 #include "platform/pc.h"
 #include "platform/rotator_card_lines.h"
 
@@ -49,7 +49,7 @@ void SweepRotator() {
   for (int16_t value = 0; value <= 255; ++value) {
     SendRotatorValue(State.RotatorChannel, value);
     if (RotatorOnTarget()) {
-      State.RotatorMode.Assign("auto");
+      State.RotatorMode = RotatorModeKind::kAutomatic;
       State.RotatorCheckPending = false;
       return;
     }

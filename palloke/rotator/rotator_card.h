@@ -18,5 +18,5 @@ bool RotatorInAutoMode();  // status bit 3 is 0
 bool RotatorOnTarget();    // status bit 4 is 1
 
 // The card check: in automatic mode sends 0..255 upwards until the card
-// reports one as reached; then RotatorMode := "auto" and the check is done.
+// reports one as reached; then RotatorMode is automatic and the check is done.
 void SweepRotator();

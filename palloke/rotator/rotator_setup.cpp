@@ -24,10 +24,10 @@ void WaitForAnyKeyAt79Row24() {
 void ChoosePort() {
   GotoXY(5, 10);
   ClrEol();
-  TextColor(10);
+  TextColor(kLightGreen);
   ConWriteLn(Cp437("Antennien ohjauskortit  voidaan kytkeä joko rinnakkaisliitäntään Lpt1"));
   ConWriteLn(Cp437("    tai Lpt2. Valitse liitäntä."));
-  TextColor(14);
+  TextColor(kYellow);
   do {
     GotoXY(5, 13);
     ClrEol();
@@ -37,7 +37,7 @@ void ChoosePort() {
 
   ClrScr();
   GotoXY(28, 10);
-  TextColor(10);
+  TextColor(kLightGreen);
   ConWrite(Cp437("Rinnakkaisliitäntä Lpt"));
   ConWriteReal(State.LptChoice, 1, 0);
   ConWriteLn();
@@ -58,23 +58,23 @@ void ShowPortMessage() {
   GotoXY(1, kPortMessageRow);
   ClrEol();
   if (message.empty()) return;
-  TextColor(12);
+  TextColor(kLightRed);
   ConWrite(message.substr(0, 79));
-  TextColor(14);
+  TextColor(kYellow);
 }
 
 // One card check; true when the card answered in automatic mode.
 bool CheckCard() {
   State.RotatorEnabled = true;
   State.RotatorCheckPending = true;
-  State.RotatorMode.Clear();
+  State.RotatorMode = RotatorModeKind::kUnconfirmed;
   GotoXY(8, 15);
   ClrEol();
-  TextColor(11);
+  TextColor(kLightCyan);
   ConWriteLn(Cp437("Jos käytät antennin ohjausta, kytke se NYT automaattiohjaukselle !"));
   GotoXY(20, 17);
   ClrEol();
-  TextColor(14);
+  TextColor(kYellow);
   ConWrite(Cp437("  Kun valmista, paina jotain näppäintä"));
   WaitForAnyKeyAt79Row24();
   GotoXY(20, 17);
@@ -84,7 +84,7 @@ bool CheckCard() {
   ShowPortMessage();
   GotoXY(20, 17);
   ClrEol();
-  if (State.RotatorMode.Equals("auto")) {
+  if (State.RotatorMode == RotatorModeKind::kAutomatic) {
     ConWriteLn(Cp437(" Automaattinen suunnan ohjaus on käytössä"));
     WaitForAnyKeyAt79Row24();
     return true;
@@ -108,18 +108,18 @@ void SetUpRotator() {
 
   LoadRotatorCalibration();
   ChoosePort();
-  TextColor(14);
+  TextColor(kYellow);
   ShowPortMessage();
   while (!CheckCard()) {
     const bool again = AskYesNo([] {
       GotoXY(31, 19);
       ClrEol();
-      TextColor(11);
+      TextColor(kLightCyan);
       ConWrite(Cp437("Uusi yritys k/e ? "));
     });
     GotoXY(31, 19);
     ClrEol();
-    TextColor(14);
+    TextColor(kYellow);
     if (!again) break;
   }
   ClrScr();

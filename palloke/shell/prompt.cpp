@@ -40,12 +40,12 @@ void ClearPromptRows231() {
 }
 
 void WaitForAnyKey() {
-  if (ReadKey() == 0) ReadKey();
+  if (ReadKey() == kKeyExtended) ReadKey();
 }
 
 int ReadUpperKey() {
   const int key = ReadKey();
-  if (key == 0) {
+  if (key == kKeyExtended) {
     ReadKey();
     return 0;
   }
@@ -60,20 +60,12 @@ char ReadLetter(const char* letters, const std::function<void()>& ask) {
   }
 }
 
-bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }
-
-void MissingFileExit() {
-  ClrScr();
-  GotoXY(10, 12);
-  TextColor(12);
-  ConWrite("\x07" "Tiedosto ");
-  ConWrite(State.MissingFileName.c_str());
-  ConWriteLn(" puuttuu tai on virheellinen");
-  TextColor(14);
-  ConWriteLn();
-  ConWrite("         K\x84yt\x84 ohjelmaa ");
-  ConWrite(State.MissingFileAdvice.c_str());
-  GotoXY(1, 24);
-  TextColor(14);
-  ExitProgram(0);
+char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn) {
+  return ReadLetter(letters, [&] {
+    GotoXY(column, row);
+    WritePromptBuffered(text);
+    GotoXY(keyColumn, row);
+  });
 }
+
+bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }

@@ -1,6 +1,5 @@
 // The prompt services that every dialog of PALLOKE uses: prompt text over
-// the text or graphics screen, the three prompt rows, the k/e questions and
-// the missing-file exit.
+// the text or graphics screen, the three prompt rows and the k/e questions.
 #pragma once
 #include <functional>
 #include <string>
@@ -24,13 +23,12 @@ void ClearPromptRows231();
 // before every read to write the question again. A function or cursor key
 // is not a letter: its scan code is dropped with it.
 char ReadLetter(const char* letters, const std::function<void()>& ask);
+// A letter question written as prompt text at (column, row); the key is
+// read with the cursor at `keyColumn` of that row.
+char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn);
 // The k/e question at a fixed place: `ask` rewrites it; true for K.
 bool AskYesNo(const std::function<void()>& ask);
 // Waits for any key; a function or cursor key counts as one key.
 void WaitForAnyKey();
 // One key, upper-cased; a function or cursor key gives 0 (its scan code read).
 int ReadUpperKey();
-
-// Shows that MissingFileName is missing or unreadable, with the advice, and
-// ends the program with exit code 0.
-[[noreturn]] void MissingFileExit();

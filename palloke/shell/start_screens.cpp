@@ -17,7 +17,7 @@ void PaddedText(int row, int blanks, const char* utf8) {
 }
 
 void PauseMark() {
-  TextColor(13);
+  TextColor(kLightMagenta);
   ConWriteChar(' ', 75);
   ConWrite(Cp437("VÄLI"));
 }
@@ -45,7 +45,7 @@ void ShowGridHelp() {
 void ShowHintScreen() {
   ClrScr();
   GotoXY(1, 8);
-  TextColor(14);
+  TextColor(kYellow);
   Line("Jos mikrosi käyttää VGA-grafiikkaa tai vastaavaa, käynnistä ohjelma");
   Line("käyttämällä parametria ? seuraavasti:");
   Line("");
@@ -54,40 +54,40 @@ void ShowHintScreen() {
   Line("Huomaa tyhjä väli sanan palloke jälkeen ennen merkkiä ?");
   Line("");
   Line("");
-  TextColor(11);
+  TextColor(kLightCyan);
   Line("Keskeytä painamalla kirjainta S");
   Line("Jatka painamalla jotain muuta näppäintä");
   Line("");
-  TextColor(14);
+  TextColor(kYellow);
 }
 
 void ShowTitleScreen() {
-  TextColor(14);
+  TextColor(kYellow);
   ClrScr();
   GotoXY(34, 4);
-  TextColor(10);
+  TextColor(kLightGreen);
   ConWrite("* PALLOKE *");
-  TextColor(14);
+  TextColor(kYellow);
   PaddedText(6, 23, "Paikan määritys maapallon kartalla");
-  TextColor(10);
+  TextColor(kLightGreen);
   PaddedText(8, 30, "Versio ");
   ConWriteInt(855);
   ConWrite(" ");
   ConWrite(State.VersionDate.c_str());
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(16, 10);
   ConWrite("Toimiakseen ohjelma tarvitsee seuraavat tiedostot: ");
   GotoXY(9, 11);
   ConWrite("QTH.DTA  QRAC.DTA  QRAX.DTA  QRAU.DTA  CALLAND.DTA  KARPISTE.DTA");
   GotoXY(30, 12);
   ConWrite("EGAVGA.BGI tai CGA.BGI");
-  TextColor(10);
+  TextColor(kLightGreen);
   GotoXY(9, 14);
   ConWrite("Antennin automaattisuuntauksessa tarvitaan tiedosto  ANTACTRL.DTA");
-  TextColor(14);
+  TextColor(kYellow);
   GotoXY(10, 16);
   ConWrite(Cp437("Useat satelliittien seurantaohjelmat käyttävät näitä tiedostoja"));
-  TextColor(9);
+  TextColor(kLightBlue);
   GotoXY(20, 23);
   ConWrite(Cp437("Linux-versio: PALLOKE-projekti, vapaa ohjelma (GPL-2.0+)"));
   GotoXY(1, 25);
@@ -95,7 +95,7 @@ void ShowTitleScreen() {
 }
 
 void ShowSecondScreen() {
-  TextColor(14);
+  TextColor(kYellow);
   ClrScr();
   GotoXY(1, 5);
   Line("Tämän ohjelman selostus on PALLOKE.DOC");
@@ -108,19 +108,19 @@ void ShowSecondScreen() {
   ConWrite("QRAM.DTA ja QRAX.DTA ");
   ConWriteInt(250, 3);
   ConWrite(" positiota. ");
-  TextColor(11);
+  TextColor(kLightCyan);
   Line("Ennen  01.12.90  päivättyjä tiedostoja");
   Line("CALLAND.DTA ja QRAC.DTA  ei voi käyttää tällä ohjelmalla.");
-  TextColor(14);
+  TextColor(kYellow);
   Line("");
   Line("Tällä ohjelmalla voit suunnata antennit valitsemaasi kohteeseen, jos käy-");
   Line("tössäsi on QQ8QQQ:n suunnittelema antennin ohjauskortti. Antennin ohjaus-");
   Line("ta koskeva selostus KORTOHJE.DOC.");
   Line("");
-  TextColor(12);
+  TextColor(kLightRed);
   Line("Kytke antennin automaattiohjaus vasta sitten, kun ohjelma sitä pyytää.");
   Line("");
-  TextColor(14);
+  TextColor(kYellow);
   Line("Ohjauskortin saama häiriöjännite (pulssi) voi aiheuttaa virheitä ohjauskor-");
   Line("tin toiminnasssa. Tarkista maadoitukset.  Maata tarvittaessa kortin liitän-");
   Line("nät häiriöjännitteen poistavilla kondensaattoreilla.");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
+#include "palloke/map/map_drawing.h"
 #include "palloke/places/station_selection.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_setup.h"
@@ -9,23 +11,33 @@
 #include "palloke/shell/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "palloke/shell/startup_dialogs.h"
+#include "palloke/typed_constants.h"
 #include "platform/pc.h"
 
+namespace {
+
+// The map figure ends at 75 degrees north and south; nothing beyond is drawn.
+constexpr double kMapLatLimitDeg = 75;
+// The prompt rows on the text screen; the map screen moves them to 1-3.
+constexpr int kTextPromptRows[3] = {10, 12, 14};
+
+}  // namespace
+
 void SetConstants() {
-  State.HalfPi = 1.5707963267942;
-  State.TwoPi = 6.2831853071766;
-  State.DegreesPerRadian = 57.295779513079;
+  State.HalfPi = kHalfPiAsTyped;
+  State.TwoPi = kTwoPiAsTyped;
+  State.DegreesPerRadian = kDegreesPerRadianAsTyped;
   State.Ln10 = std::log(10.0);
-  State.SweepStep = 0.025132741228731;
+  State.SweepStep = kSweepStepAsTyped;
   State.SweepStart = State.SweepStep / 2;
-  State.SweepEnd = M_PI - State.SweepStart / 2;
-  State.MeridianX = 320;
-  State.PixelsPerRadianX = State.DegreesPerRadian * 1.6;
-  State.MapLatLimit = 75 / State.DegreesPerRadian;
+  State.SweepEnd = kPi - State.SweepStart / 2;
+  State.MeridianX = kMeridianColumn;
+  State.PixelsPerRadianX = State.DegreesPerRadian * kMapPixelsPerDegreeLon;
+  State.MapLatLimit = kMapLatLimitDeg / State.DegreesPerRadian;
   State.PixelsPerRadianY = State.DegreesPerRadian;
-  State.PromptRow1 = 10;
-  State.PromptRow2 = 12;
-  State.PromptRow3 = 14;
+  State.PromptRow1 = kTextPromptRows[0];
+  State.PromptRow2 = kTextPromptRows[1];
+  State.PromptRow3 = kTextPromptRows[2];
 }
 
 void RunPalloke(int argc, char** argv) {
@@ -36,7 +48,7 @@ void RunPalloke(int argc, char** argv) {
     State.StartOption.Assign(&option, 1);
   }
   TextMode();
-  TextColor(14);
+  TextColor(kYellow);
   if (State.StartOption.Equals("?")) {
     ShowGridHelp();
     GotoXY(79, 24);

@@ -1,5 +1,7 @@
+#include "palloke/shell/fatal_exit.h"
 #include "palloke/shell/startup_dialogs.h"
 
+#include <cassert>
 #include <string>
 
 #include "common/cp437.h"
@@ -21,32 +23,22 @@ constexpr int kHighestUtcOffsetHours = 14;
 // (a zone of half hours is taken to the nearer hour, halves away from 0).
 int MachineUtcOffsetHours() { return static_cast<int>(RoundHalfAway(ClockUtcOffsetMinutes() / 60.0)); }
 
-void SetMapScale(int layout, int rowScale, int rowOffset) {
-  State.MapLayout = static_cast<int16_t>(layout);
+void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
+  assert(layout != MapLayoutKind::kNone && rowScale > 0);
+  State.MapLayout = layout;
   State.MapRowScale = static_cast<int16_t>(rowScale);
   State.MapRowOffset = static_cast<int16_t>(rowOffset);
-}
-
-[[noreturn]] void UnusableAdapterExit() {
-  ConWriteLn(Cp437("Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa."));
-  ConWriteLn();
-  ConWriteLn(Cp437("    Tämä ohjelma ei valitettavasti toimi  nyt käyttämälläsi mikrolla."));
-  ConWriteLn();
-  ConWriteLn(Cp437("    Ohjelma RATAMIKO todennäköisesti toimii. Käytä sen lisänä apuoh-"));
-  ConWriteLn(Cp437("    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES"));
-  GotoXY(79, 24);
-  ExitProgram(0);
 }
 
 }  // namespace
 
 bool ChooseMapLayout(int driver) {
-  State.MapLayout = 0;
-  if (driver == kDriverVga) SetMapScale(1, 2, 0);
-  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(3, 1, 20);
-  else if (driver == kDriverEga) SetMapScale(1, 2, 0);
-  else if (driver == kDriverCga) SetMapScale(2, 1, 0);
-  if (State.MapLayout == 0) return false;
+  State.MapLayout = MapLayoutKind::kNone;
+  if (driver == kDriverVga) SetMapScale(MapLayoutKind::kTall, 2, 0);
+  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(MapLayoutKind::kShort, 1, 20);
+  else if (driver == kDriverEga) SetMapScale(MapLayoutKind::kTall, 2, 0);
+  else if (driver == kDriverCga) SetMapScale(MapLayoutKind::kCga, 1, 0);
+  if (State.MapLayout == MapLayoutKind::kNone) return false;
   State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
   State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
   return true;
@@ -54,9 +46,9 @@ bool ChooseMapLayout(int driver) {
 
 void DetectAdapter() {
   ClrScr();
-  State.MapLayout = 0;
+  State.MapLayout = MapLayoutKind::kNone;
   GotoXY(1, 8);
-  TextColor(14);
+  TextColor(kYellow);
   int driver = 0, mode = 0;
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
@@ -66,23 +58,24 @@ void DetectAdapter() {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
-    ConWriteLn(Cp437(State.MapLayout == 3 ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
+    const bool shortMap = State.MapLayout == MapLayoutKind::kShort;
+    ConWriteLn(Cp437(shortMap ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
   } else {
     ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }
-  TextColor(13);
+  TextColor(kLightMagenta);
   ConWrite(std::string(75, ' ') + Cp437("VÄLI"));
   WaitForAnyKeyAt79();
 }
 
 void ChooseMapColour() {
   ClrScr();
-  TextColor(10);
+  TextColor(kLightGreen);
   GotoXY(1, 2);
   ConWriteLn(Cp437("KARTAN VÄRI"));
-  TextColor(14);
+  TextColor(kYellow);
   ConWriteLn();
-  State.MapColour = 10;
+  State.MapColour = kLightGreen;
   ConWriteLn(Cp437("Monitorissa esitetyn kartan värin määrää komennossa \"HiResColor(C)\""));
   ConWriteLn(Cp437("olevan muuttujan C arvo."));
   ConWriteLn();
@@ -110,7 +103,7 @@ void ChooseMapColour() {
     State.MapColour = static_cast<int16_t>(ReadIntegerOr(State.MapColour));
   }
   ClrScr();
-  TextColor(14);
+  TextColor(kYellow);
 }
 
 void EnterClockOffset() {

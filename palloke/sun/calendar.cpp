@@ -1,5 +1,6 @@
 #include "palloke/sun/calendar.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@ const int16_t DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 
 int16_t LeapYearFlagOf(double year) { return FracPart(year / 4) < 0.1 ? 1 : 0; }
 
 int MonthLength(int month, double year) {
+  assert(month >= 1 && month <= 12);  // the clock's month, kept in 1..12 by the day steps
   if (month == 2) return 28 + LeapYearFlagOf(year);
   return DaysInMonth[month];
 }

@@ -1,12 +1,9 @@
 // The calendar of the sun computations: leap test, month tables, the day
 // count split into date and UT time of day, the step back to the day
-// before, and the date and time texts. The clock reading and the typed
-// dates are declared in clock.h and time_entry.h, included here.
+// before, and the date and time texts. The clock reading (clock.h) and the
+// typed dates (time_entry.h) build on it.
 #pragma once
 #include <cstdint>
-
-#include "palloke/sun/clock.h"
-#include "palloke/sun/time_entry.h"
 
 // Days before month m (1..13; entry 13 is the year length), February
 // counted with 28.

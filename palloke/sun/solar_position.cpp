@@ -5,10 +5,9 @@
 #include "common/number_rules.h"
 #include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
+#include "palloke/typed_constants.h"
 
 namespace {
-// The model's own value of pi.
-constexpr double kPi = 3.14159265359;
 
 // Quadrant-correct angle of a point whose tangent is num/den: the
 // arctangent, plus pi when den < 0 (den = 0 gives +-pi/2).
@@ -16,7 +15,7 @@ double ArcTanWithQuadrant(double num, double den) {
   double angle;
   if (den == 0) angle = num >= 0 ? State.HalfPi : -State.HalfPi;
   else angle = std::atan(num / den);
-  return den < 0 ? angle + kPi : angle;
+  return den < 0 ? angle + kPiAsTyped : angle;
 }
 
 // Brings an angle into -pi..pi by whole turns. The model's mean longitude
@@ -26,9 +25,9 @@ double ReduceToHalfTurn(double angle) {
   // So far out that a turn is below the angle's precision: the edge loops
   // would never end, so the exact remainder is taken (NaN stays NaN).
   if (!(std::fabs(angle) < 1e12)) return std::remainder(angle, State.TwoPi);
-  if (angle < -kPi || angle > kPi) angle -= std::floor((angle + kPi) / State.TwoPi) * State.TwoPi;
-  while (angle < -kPi) angle += State.TwoPi;
-  while (angle > kPi) angle -= State.TwoPi;
+  if (angle < -kPiAsTyped || angle > kPiAsTyped) angle -= std::floor((angle + kPiAsTyped) / State.TwoPi) * State.TwoPi;
+  while (angle < -kPiAsTyped) angle += State.TwoPi;
+  while (angle > kPiAsTyped) angle -= State.TwoPi;
   return angle;
 }
 }  // namespace
@@ -36,6 +35,8 @@ double ReduceToHalfTurn(double angle) {
 void ComputeSolarPosition() {
   const double y = State.CalcYear, d = State.CalcDay;
   const double m = State.CalcMonth, h = State.UtHour, mi = State.UtMinute;
+  // The numbers below are the compact model's own coefficients, kept as
+  // they were typed: the sun times and positions shown depend on them.
   // Day count with a quarter-day shift per year of the four-year cycle.
   double q = FracPart(y / 4);
   if (m > 2) q += 3;
@@ -44,22 +45,22 @@ void ComputeSolarPosition() {
   const double monthTerm = IntPart(m * 30.56 + 0.001);
   const double n = monthTerm + d - q;
   const double t = n / 365.25 + y - 7;
-  const double b = (n + (std::sin(kPi * t / 9) * 4 + 50941 + 7 * t) / 896) * 360;
+  const double b = (n + (std::sin(kPiAsTyped * t / 9) * 4 + 50941 + 7 * t) / 896) * 360;
   const double meanLonDeg = ((mi / 60 + h) * 15 + b) / 365.25;
   const double anomaly = ((118.1 + meanLonDeg) - 20 * t / 968) / State.DegreesPerRadian;
   State.SunLambda = (((std::cos(anomaly) * 0.2 - 9.58) * 0.2) * std::sin(anomaly) + meanLonDeg) / State.DegreesPerRadian;
-  State.SunEpsilon = (((20 * t / 427) - std::cos(kPi * t / 9)) - 8531.5) / 360 / State.DegreesPerRadian;
+  State.SunEpsilon = (((20 * t / 427) - std::cos(kPiAsTyped * t / 9)) - 8531.5) / 360 / State.DegreesPerRadian;
   const double raY = -std::sin(State.SunLambda) * std::cos(-State.SunEpsilon);
   const double raX = -std::cos(State.SunLambda);
   const double rightAscension = ArcTanWithQuadrant(raY, raX);
   State.SubsolarLonRad =
       ReduceToHalfTurn(rightAscension - ((mi / 60 + h) * 15 + meanLonDeg) / State.DegreesPerRadian);
   double diff = State.SubsolarLonRad - State.TargetLonRad;
-  if (diff < -kPi) diff += State.TwoPi;
-  else if (diff > kPi) diff -= State.TwoPi;
+  if (diff < -kPiAsTyped) diff += State.TwoPi;
+  else if (diff > kPiAsTyped) diff -= State.TwoPi;
   // A target longitude more than a turn out: whole turns off at once, or
   // the noon search would chase the sun round the globe.
-  if (diff < -kPi || diff > kPi) diff = std::remainder(diff, State.TwoPi);
+  if (diff < -kPiAsTyped || diff > kPiAsTyped) diff = std::remainder(diff, State.TwoPi);
   State.SunLonDiffRad = diff;
   State.SunPositionDayCount = State.DayCount;
 }
@@ -81,7 +82,7 @@ void ComputeSunElevationAzimuth() {
       azimuth = ca == 0 ? State.HalfPi : ArcTanWithQuadrant(std::sqrt(1 - ca * ca), ca);
       if (State.SunLonDiffRad < 0) azimuth = State.TwoPi - azimuth;  // past the meridian
     } else {
-      azimuth = State.SunDeclinationRad > State.TargetLatRad ? 0 : kPi;  // on the meridian
+      azimuth = State.SunDeclinationRad > State.TargetLatRad ? 0 : kPiAsTyped;  // on the meridian
     }
     zenith = ArcTanWithQuadrant(sz, cz);
   }

@@ -1,17 +1,19 @@
 #include "palloke/sun/sun_event_times.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/solar_position.h"
+#include "palloke/typed_constants.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;
 // Two passes are usual; the limit only guards against a broken position.
 constexpr int kNoonSearchPassLimit = 100;
 
 void RecordEvent(SunEventTimes& times, int index) {
+  assert(index >= 0 && index < 3);  // sunrise, noon, sunset
   times.Hhmm[index] = State.TimeHhmm;
   times.Day[index] = State.CalcDay;
   times.Month[index] = State.CalcMonth;
@@ -37,8 +39,8 @@ bool FindSolarNoon() {
   // A longitude beyond a half turn (a damaged file, a typed 1000) is
   // guessed as its own meridian, so the noon found is that of this date.
   double lonRad = State.TargetLonRad;
-  if (lonRad < -kPi || lonRad > kPi) lonRad = std::remainder(lonRad, State.TwoPi);
-  State.DayCount = State.DayNumber + (1 - lonRad / kPi) / 2;
+  if (lonRad < -kPiAsTyped || lonRad > kPiAsTyped) lonRad = std::remainder(lonRad, State.TwoPi);
+  State.DayCount = State.DayNumber + (1 - lonRad / kPiAsTyped) / 2;
   bool found = false;
   for (int pass = 0; pass < kNoonSearchPassLimit && !found; ++pass) {
     DayCountToTime();

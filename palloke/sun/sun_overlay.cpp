@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
 
 namespace {
 
-constexpr int kMarkDots = 22;
 constexpr int kMarkCentreDot = 17;  // 1-based; already drawn by the first stroke
-constexpr int kTerminatorLimit = 300;
 
 void FlipDotToInk(int x, int y) {
   FlipToInk(x, y);
@@ -20,7 +19,7 @@ void DrawSubsolarMark() {
   int16_t x0, y0;
   MapPixelOf(State.SunDeclinationRad, State.SubsolarLonRad, x0, y0);
   const int s = State.MapRowScale;
-  for (int i = 1; i <= kMarkDots; ++i) {
+  for (int i = 1; i <= kSunMarkDots; ++i) {
     const int k = i <= 11 ? i - 1 : i - 12;
     State.SunMarkX[i - 1] = static_cast<int16_t>(i <= 11 ? x0 - 10 + 2 * k : x0 + 10 - 2 * k);
     State.SunMarkY[i - 1] = static_cast<int16_t>(y0 - 5 * s + k * s);
@@ -33,13 +32,13 @@ void RecordTerminatorPoint(int16_t x, int16_t y) {
   State.TerminatorX[State.TerminatorCount] = x;
   State.TerminatorY[State.TerminatorCount] = y;
   ++State.TerminatorCount;
-  if (State.MapLayout == 2) FlipToPaper(x, y);
+  if (State.MapLayout == MapLayoutKind::kCga) FlipToPaper(x, y);
   else FlipToInk(x, y);
 }
 
 double WrapOnce(double lonRad) {
-  if (lonRad > M_PI) return lonRad - State.TwoPi;
-  if (lonRad < -M_PI) return lonRad + State.TwoPi;
+  if (lonRad > kPi) return lonRad - State.TwoPi;
+  if (lonRad < -kPi) return lonRad + State.TwoPi;
   return lonRad;
 }
 
@@ -76,7 +75,7 @@ void DrawSunOverlay() {
 
 void EraseSunOverlay() {
   if (State.SunDrawn > 0) {
-    for (int i = 1; i <= kMarkDots; ++i) {
+    for (int i = 1; i <= kSunMarkDots; ++i) {
       if (i == kMarkCentreDot) continue;
       FlipToPaper(State.SunMarkX[i - 1], State.SunMarkY[i - 1]);
       FlipToPaper(State.SunMarkX[i - 1] + 1, State.SunMarkY[i - 1]);

@@ -1,11 +1,13 @@
 // The SDL2 window backend: the screen at 4:3 scaled with the window, keys
-// as a PC keyboard gives them, the bell as a short tone.
+// as a PC keyboard gives them, the bell as a flash and a short tone.
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,38 @@ constexpr int kBellRate = 22050, kBellHz = 800, kBellMs = 150;
 // The audio device is closed again this long after a tone, so that no
 // audio thread runs while the program waits.
 constexpr int kAudioLingerMs = 500;
+// The visual bell: how long the window shows reversed, and the least time
+// from one flash to the next (bells in a burst flash once).
+constexpr int kFlashMs = 150, kFlashGapMs = 300;
+
+// Ctrl-C in the terminal that started the window, or SIGTERM: noted here
+// and acted on by the event loop (the wait it interrupts returns).
+volatile sig_atomic_t endingSignal = 0;
+void OnEndingSignal(int signalNumber) { endingSignal = signalNumber; }
+
+// Standard error sent to /dev/null while it lives: the sound libraries
+// (ALSA above all) print their complaints there, over the user's shell.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -58,6 +92,14 @@ class SdlBackend : public Backend {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!driverChosen && display && *display && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL would turn Ctrl-C into a window close (exit code 0); here it
+    // ends the program as in the terminal, with 130. SIGTERM still ends
+    // it with 0, as a close does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM}) sigaction(signalNumber, &action, nullptr);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
     // A window nobody can see is no window: unless asked for by name, the
@@ -65,10 +107,14 @@ class SdlBackend : public Backend {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
       return false;
+    // The desktop without its panels where the system tells it.
     int scale = 1;
+    SDL_Rect usable{};
     SDL_DisplayMode desktop{};
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-      scale = std::max(1, std::min(desktop.w * 9 / 10 / kLogicalWidth, desktop.h * 9 / 10 / kLogicalHeight));
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+      scale = WindowScaleForDesktop(usable.w, usable.h);
+    else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+      scale = WindowScaleForDesktop(desktop.w, desktop.h);
     title_ = UpperCase(programName);
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kLogicalWidth * scale, kLogicalHeight * scale, SDL_WINDOW_RESIZABLE);
@@ -115,7 +161,10 @@ class SdlBackend : public Backend {
   // Keeps the window alive and queues the keys typed meanwhile.
   void Sleep(int ms) override { Pump(ms, false); }
 
+  // The bell is seen as well as heard: the window flashes in reverse
+  // colours, so a refusal shows on a machine without sound too.
   void Bell() override {
+    Flash();
     if (!OpenAudio()) return;
     // Bells rung in a burst do not pile up into a long tone.
     if (SDL_GetQueuedAudioSize(audio_) > static_cast<Uint32>(kBellRate * kBellMs / 1000 * 2)) return;
@@ -133,7 +182,10 @@ class SdlBackend : public Backend {
     // A bell rung just before the end (a missing file) is still heard.
     for (int waited = 0; audio_ && waited < kBellMs + 100 && SDL_GetQueuedAudioSize(audio_) > 0; waited += 10)
       SDL_Delay(10);
-    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (audio_) {
+      const QuietStderr quiet;
+      SDL_CloseAudioDevice(audio_);
+    }
     audio_ = 0;
     // Started from a terminal, the last screen's text (a message about a
     // missing file, say) stays readable there after the window closes.
@@ -148,6 +200,7 @@ class SdlBackend : public Backend {
   // A window that could not be made whole: SDL is closed again so that
   // the terminal can be used.
   void CloseAfterFailedOpen() {
+    for (int signalNumber : {SIGINT, SIGTERM}) signal(signalNumber, SIG_DFL);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_Quit();
@@ -215,12 +268,27 @@ class SdlBackend : public Backend {
 
   static bool BlinkVisible(uint64_t now) { return (now / kBlinkHalfMs) % 2 == 0; }
 
+  // Shows the screen with its colours reversed for a moment, then as it is.
+  void Flash() {
+    const uint64_t now = NowMs();
+    if (lastFlashMs_ != 0 && now < lastFlashMs_ + kFlashGapMs) return;
+    lastFlashMs_ = now;
+    RenderScreen(frame_, BlinkVisible(now), BlinkVisible(now));
+    for (uint32_t& pixel : frame_.Pixels) pixel ^= 0xFFFFFF;
+    if (renderer_) PresentWithRenderer();
+    else PresentToSurface();
+    SDL_Delay(kFlashMs);
+    exposed_ = true;  // the next frame is drawn whole, as it is
+    Present();
+  }
+
   // Handles window events for `timeoutMs` (-1: no limit). Returns true when
   // a key was queued; with `returnOnKey` it returns as soon as one is.
   bool Pump(int timeoutMs, bool returnOnKey) {
     const uint64_t start = NowMs();
     bool gotKey = false;
     for (;;) {
+      EndOnSignal();
       Present();
       const uint64_t now = NowMs();
       CloseIdleAudio(now);
@@ -246,6 +314,12 @@ class SdlBackend : public Backend {
     }
   }
 
+  void EndOnSignal() {
+    if (endingSignal == 0) return;
+    quitAsked_ = true;
+    ExitProgram(endingSignal == SIGINT ? 128 + SIGINT : 0);
+  }
+
   // When the program ends by itself its last screen (a missing file's
   // message, the closing line) stays in the window until a key or the
   // window's close, as it stayed on the PC's screen.
@@ -255,7 +329,7 @@ class SdlBackend : public Backend {
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
     SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84"))).c_str());
     exposed_ = true;
-    for (;;) {
+    while (endingSignal == 0) {
       Present();
       SDL_Event event;
       if (!SDL_WaitEventTimeout(&event, 250)) continue;
@@ -350,6 +424,7 @@ class SdlBackend : public Backend {
   bool OpenAudio() {
     if (audio_) return true;
     if (audioFailed_) return false;
+    const QuietStderr quiet;
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       audioFailed_ = true;
       return false;
@@ -369,6 +444,7 @@ class SdlBackend : public Backend {
 
   void CloseIdleAudio(uint64_t now) {
     if (!audio_ || now < audioIdleFromMs_ + kAudioLingerMs || SDL_GetQueuedAudioSize(audio_) > 0) return;
+    const QuietStderr quiet;
     SDL_CloseAudioDevice(audio_);
     audio_ = 0;
   }
@@ -390,6 +466,7 @@ class SdlBackend : public Backend {
   bool shownBlinkVisible_ = false;
   bool exposed_ = true;
   bool dropNextText_ = false;
+  uint64_t lastFlashMs_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
   uint64_t audioIdleFromMs_ = 0;

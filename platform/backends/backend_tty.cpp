@@ -22,6 +22,7 @@
 #include "platform/backend.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
+#include "platform/backends/terminal_glyphs.h"
 #include "platform/backends/tty_colours.h"
 #include "platform/backends/tty_graphics_screen.h"
 #include "platform/monotonic_clock.h"
@@ -113,6 +114,9 @@ TermGraphics ChooseGraphics(const std::string& programName) {
 
 class TtyBackend : public Backend {
   static constexpr int kGoneWakes = 3;
+  // The visual bell: how long the screen shows reversed, and the least time
+  // from one flash to the next (bells in a burst flash once).
+  static constexpr int kFlashMs = 150, kFlashGapMs = 300;
 
  public:
   bool Open(const std::string& programName) {
@@ -208,7 +212,21 @@ class TtyBackend : public Backend {
     for (uint64_t now = NowMs(); now < end; now = NowMs()) WaitOnPoll(false, static_cast<int>(end - now));
   }
 
-  void Bell() override { beep(); }
+  // The bell is also seen: the screen flashes in reverse video, so a
+  // refusal shows where the terminal is silent.
+  void Bell() override {
+    beep();
+    const uint64_t now = NowMs();
+    if (lastFlashMs_ != 0 && now < lastFlashMs_ + kFlashGapMs) return;
+    lastFlashMs_ = now;
+    flashing_ = true;
+    Pc.ScreenChanged = true;
+    Present();
+    napms(kFlashMs);
+    flashing_ = false;
+    Pc.ScreenChanged = true;
+    Present();
+  }
 
   bool OpenGraphics() override {
     if (!graphics_) return false;
@@ -259,6 +277,14 @@ class TtyBackend : public Backend {
     const int foreground = attribute & 15, background = (attribute >> 4) & 7;
     CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
     if (attribute & 0x80) look.Attributes |= A_BLINK;
+    if (flashing_) look.Attributes ^= A_REVERSE;
+    // Without UTF-8 the box lines come from the terminal's line-drawing
+    // set and the other characters are shown as their nearest ASCII.
+    const chtype line = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
+    if (line != 0) {
+      mvaddch(row, column, line | look.Attributes | COLOR_PAIR(look.Pair));
+      return;
+    }
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
     setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
@@ -266,10 +292,37 @@ class TtyBackend : public Backend {
   }
 
   wchar_t CellCharacter(uint8_t code) const {
+    if (!utf8_) return static_cast<wchar_t>(Cp437NearestAscii(code));
     const char32_t character = Cp437ToUnicode(code);
-    if (character == 0) return L' ';
-    if (utf8_ || character < 0x7F) return static_cast<wchar_t>(character);
-    return L'?';  // a terminal that cannot show it
+    return character == 0 ? L' ' : static_cast<wchar_t>(character);
+  }
+
+  static chtype LineDrawingCharacter(LineGlyph glyph) {
+    switch (glyph) {
+      case LineGlyph::None: return 0;
+      case LineGlyph::Horizontal: return ACS_HLINE;
+      case LineGlyph::Vertical: return ACS_VLINE;
+      case LineGlyph::UpperLeft: return ACS_ULCORNER;
+      case LineGlyph::UpperRight: return ACS_URCORNER;
+      case LineGlyph::LowerLeft: return ACS_LLCORNER;
+      case LineGlyph::LowerRight: return ACS_LRCORNER;
+      case LineGlyph::TeeRight: return ACS_LTEE;
+      case LineGlyph::TeeLeft: return ACS_RTEE;
+      case LineGlyph::TeeDown: return ACS_TTEE;
+      case LineGlyph::TeeUp: return ACS_BTEE;
+      case LineGlyph::Cross: return ACS_PLUS;
+      case LineGlyph::Block: return ACS_BLOCK;
+      case LineGlyph::Shade: return ACS_CKBOARD;
+      case LineGlyph::Degree: return ACS_DEGREE;
+      case LineGlyph::PlusMinus: return ACS_PLMINUS;
+      case LineGlyph::LessEqual: return ACS_LEQUAL;
+      case LineGlyph::GreaterEqual: return ACS_GEQUAL;
+      case LineGlyph::Pi: return ACS_PI;
+      case LineGlyph::Pound: return ACS_STERLING;
+      case LineGlyph::Bullet: return ACS_BULLET;
+      case LineGlyph::Diamond: return ACS_DIAMOND;
+    }
+    return 0;
   }
 
   // Reads what the terminal has sent; true when a key was queued.
@@ -378,6 +431,8 @@ class TtyBackend : public Backend {
   bool resized_ = false;
   bool redraw_ = false;
   std::unique_ptr<TerminalGraphicsScreen> graphics_;
+  bool flashing_ = false;
+  uint64_t lastFlashMs_ = 0;
   int goneWakes_ = 0;
   int64_t startMs_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/backends/screen_lines.h"
 
 #include "common/cp437.h"
+#include "platform/backends/terminal_glyphs.h"
 #include "platform/pc.h"
 
 std::string ScreenTextLines(bool utf8) {
@@ -11,9 +12,9 @@ std::string ScreenTextLines(bool utf8) {
   for (int row = 1; row <= lastRow; ++row) {
     std::string line;
     for (int column = 1; column <= kScreenColumns; ++column) {
-      char32_t character = Cp437ToUnicode(ScreenChar(column, row));
+      const uint8_t code = ScreenChar(column, row);
+      char32_t character = utf8 ? Cp437ToUnicode(code) : static_cast<char32_t>(Cp437NearestAscii(code));
       if (character == 0) character = ' ';
-      if (!utf8 && character >= 0x7F) character = '?';
       AppendUtf8(line, character);
     }
     line.erase(line.find_last_not_of(' ') + 1);

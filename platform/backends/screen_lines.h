@@ -4,6 +4,6 @@
 #include <string>
 
 // The rows down to the last one with text, each without trailing blanks and
-// ended by '\n'; UTF-8, or ASCII with '?' for other characters when
+// ended by '\n'; UTF-8, or each character as its nearest ASCII when
 // `utf8` is false. Empty when the screen is blank.
 std::string ScreenTextLines(bool utf8);

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+int WindowScaleForDesktop(int desktopWidth, int desktopHeight) {
+  // Room is left round the window for the desktop's panels and others.
+  const int64_t byWidth = static_cast<int64_t>(desktopWidth) * 4 / 5 / 640;
+  const int64_t byHeight = static_cast<int64_t>(desktopHeight) * 4 / 5 / 480;
+  return static_cast<int>(std::max<int64_t>(1, std::min(byWidth, byHeight)));
+}
+
 PixelRect LetterboxArea(int windowWidth, int windowHeight) {
   PixelRect area;
   if (static_cast<int64_t>(windowWidth) * 3 > static_cast<int64_t>(windowHeight) * 4) {

@@ -11,6 +11,10 @@ struct PixelRect {
   bool Empty() const { return Width <= 0 || Height <= 0; }
 };
 
+// How many times 640 x 480 the window opens at on a desktop (its usable
+// area) of the given size: the largest whole multiple that fits in 80 % of
+// it each way, at least 1.
+int WindowScaleForDesktop(int desktopWidth, int desktopHeight);
 // The largest 4:3 area centred in a window of the given size.
 PixelRect LetterboxArea(int windowWidth, int windowHeight);
 // Bounding box of the pixels that differ between two frames of one size.

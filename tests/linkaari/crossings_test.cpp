@@ -43,7 +43,7 @@ TEST(Crossings, WorkedExamplesFromStation60N25E) {
     ComputeCrossings();
     SCOPED_TRACE(c.bearing);
     ASSERT_EQ(c.count, Calculator.CrossingCount);
-    EXPECT_EQ(c.rejection, Calculator.RejectionKind);
+    EXPECT_EQ(c.rejection, static_cast<int>(Calculator.Rejection));
     if (c.count == 0) {
       for (int i = 0; i < 2; ++i) EXPECT_EQ(c.rows[i], RowText(16 + i).substr(0, std::string(c.rows[i]).size()));
       EXPECT_EQ(std::string(80, ' '), RowText(18));
@@ -319,7 +319,7 @@ TEST(Crossings, MeridiansAntipodeAndLimits) {
     if (c.count == 0) QueueKeys(" ");
     ComputeCrossings();
     ASSERT_EQ(c.count, Calculator.CrossingCount);
-    EXPECT_EQ(c.rejection, Calculator.RejectionKind);
+    EXPECT_EQ(c.rejection, static_cast<int>(Calculator.Rejection));
     if (c.count == 0 || c.first == c.second) continue;  // 0 0: only the count matters
     EXPECT_LT(LonDifference(c.second, Calculator.SecondCrossingLon), 1e-9);
     if (c.count == 2) {

@@ -92,7 +92,7 @@ TEST(Dialog, BearingIsBroughtIntoRange) {
   const Case cases[] = {{"370{Enter}", 10}, {"-30{Enter}", 330}, {"360{Enter}", 360}, {"0{Enter}", 0}, {"725{Enter}", 5}};
   for (const auto& c : cases) {
     ResetCalculator();
-    Calculator.EntryMode = 'T';
+    Calculator.EntryMode = EntryModeKind::kFirstPass;
     QueueKeys(c.keys);
     ReadBearing();
     EXPECT_DOUBLE_EQ(c.bearing, Calculator.LineBearing) << c.keys;
@@ -102,7 +102,7 @@ TEST(Dialog, BearingIsBroughtIntoRange) {
 
 TEST(Dialog, NewBearingShowsTheKeptLatitude) {
   ResetCalculator();
-  Calculator.EntryMode = 'S';
+  Calculator.EntryMode = EntryModeKind::kNewBearing;
   Calculator.CrossingLat = 40;
   Calculator.MeridianSpacingMm = 50;
   QueueKeys("20{Enter}");
@@ -121,7 +121,7 @@ TEST(Dialog, NewBearingShowsTheKeptLatitude) {
 TEST(Dialog, NewLatitudeShowsTheKeptBearing) {
   ResetCalculator();
   ClrScr();
-  Calculator.EntryMode = 'L';
+  Calculator.EntryMode = EntryModeKind::kNewLatitude;
   Calculator.LineBearing = 45;
   QueueKeys("65{Enter}0{Enter}48,5{Enter}");
   ReadLatitudeAndSpacingMm();
@@ -140,7 +140,7 @@ TEST(Dialog, MenuAsksUntilLSOrX) {
     QueueKeys(keys);
     ChooseNextEntry();
     const char last = keys[std::string(keys).size() - 1];
-    EXPECT_EQ(last & ~0x20, Calculator.EntryMode) << keys;
+    EXPECT_EQ(last & ~0x20, static_cast<char>(Calculator.EntryMode)) << keys;
     EXPECT_EQ(std::string(80, ' '), RowText(12));  // cleared for the next step
   }
 }

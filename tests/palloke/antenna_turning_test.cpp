@@ -22,7 +22,7 @@ void ReadyToTurn(const std::string& card, double bearingDeg) {
   ResetHeadlessPc();
   State = ProgramState{};
   State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = bearingDeg;
   InstallRecordedCard(card);
   GotoXY(1, 25);
@@ -99,7 +99,7 @@ TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   ReadyToTurn("sim:manual", 90);
   TurnAntenna();
   EXPECT_EQ(Row25With(kManual), RowText(25));
-  EXPECT_TRUE(State.RotatorMode.Equals("manual"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kManual);
   EXPECT_TRUE(RecordedDataWrites().empty());
   EXPECT_EQ(0, BellCount());
 
@@ -107,17 +107,17 @@ TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   InstallRecordedCard("sim:start=65");
   CheckRotatorMode();
   EXPECT_EQ(Row25With(std::string(46, ' ')), RowText(25));
-  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
   TurnAntenna();
   EXPECT_EQ(Row25With(kDone), RowText(25));
 }
 
 TEST(CheckRotatorMode, AutomaticWritesNothingUnlessManualWasShown) {
   ReadyToTurn("sim", 0);
-  State.RotatorMode.Clear();
+  State.RotatorMode = RotatorModeKind::kUnconfirmed;
   CheckRotatorMode();
   EXPECT_EQ(kDots + " ", RowText(25));
-  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
 }
 
 TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
@@ -125,15 +125,15 @@ TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
   TurnAntenna();
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_TRUE(RecordedDataWrites().empty());
-  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
 
   // The card check: the sweep instead of a turn, and no message.
   ReadyToTurn("sim:start=30", 90);
-  State.RotatorMode.Clear();
+  State.RotatorMode = RotatorModeKind::kUnconfirmed;
   State.RotatorCheckPending = true;
   TurnAntenna();
   EXPECT_EQ(31u, RecordedDataWrites().size());
-  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
   EXPECT_FALSE(State.RotatorCheckPending);
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_EQ(0, BellCount());

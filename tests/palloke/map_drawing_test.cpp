@@ -19,6 +19,9 @@ const std::vector<FixtureRun> kFixtureRuns = {
 
 int Pixel(int x, int y) { return GetPixel(x, y); }
 
+// Colour numbers of the tall map: ink (map colour 10), paper, frame.
+constexpr int kInk = 10, kPaper = 0, kFrame = 12;
+
 }  // namespace
 
 TEST(MapPixelOf, ProjectionOfTheThreeLayouts) {
@@ -73,33 +76,21 @@ TEST(LoadAndDrawMap, TallMapOnVga) {
   EXPECT_EQ(10, State.MapInk);
   EXPECT_EQ(0, State.MapPaper);
   EXPECT_EQ(1, GetBkColor());
-  // Runs on screen rows 2 Row and 2 Row + 1, both ends drawn.
-  EXPECT_EQ(10, Pixel(100, 100));
-  EXPECT_EQ(10, Pixel(200, 101));
-  EXPECT_EQ(0, Pixel(201, 100));
-  EXPECT_EQ(0, Pixel(150, 99));
-  EXPECT_EQ(0, Pixel(150, 102));
-  EXPECT_EQ(10, Pixel(240, 120));  // the reversed run covers 240..260
-  EXPECT_EQ(10, Pixel(260, 121));
-  EXPECT_EQ(0, Pixel(150, 140));   // behind the end record
-  // Frame in colour 12: outer 20..620 x 48..360, inner 30/610 down to 352.
-  for (auto [x, y] : {std::pair{20, 48}, {620, 48}, {620, 360}, {20, 360}, {400, 360}, {610, 300}, {30, 100},
-                      {100, 352}, {100, 48}})
-    EXPECT_EQ(12, Pixel(x, y)) << x << "," << y;
-  EXPECT_EQ(0, Pixel(25, 100));
-  // Axes flipped to ink, paper where they cross the map figure.
-  EXPECT_EQ(10, Pixel(31, 200));
-  EXPECT_EQ(10, Pixel(30, 200));   // a frame pixel turns to ink
-  EXPECT_EQ(10, Pixel(610, 200));
-  EXPECT_EQ(0, Pixel(611, 200));
-  EXPECT_EQ(0, Pixel(330, 200));   // crossing the run of row 100
-  EXPECT_EQ(10, Pixel(320, 49));
-  EXPECT_EQ(0, Pixel(320, 201));   // the meridian crosses the run too
-  EXPECT_EQ(10, Pixel(320, 351));
-  EXPECT_EQ(12, Pixel(320, 360));  // the outer frame below the meridian
-  // No grid without option R.
-  EXPECT_EQ(0, Pixel(64, 52));
-  EXPECT_EQ(0, Pixel(32, 60));
+  ExpectPixels({
+      // Runs on screen rows 2 Row and 2 Row + 1, both ends drawn.
+      {100, 100, kInk}, {200, 101, kInk}, {201, 100, kPaper}, {150, 99, kPaper}, {150, 102, kPaper},
+      {240, 120, kInk, "the reversed run covers 240..260"}, {260, 121, kInk},
+      {150, 140, kPaper, "behind the end record"},
+      // Frame: outer 20..620 x 48..360, inner 30/610 down to 352.
+      {20, 48, kFrame}, {620, 48, kFrame}, {620, 360, kFrame}, {20, 360, kFrame}, {400, 360, kFrame},
+      {610, 300, kFrame}, {30, 100, kFrame}, {100, 352, kFrame}, {100, 48, kFrame}, {25, 100, kPaper},
+      // Axes flipped to ink, paper where they cross the map figure.
+      {31, 200, kInk}, {30, 200, kInk, "a frame pixel turns to ink"}, {610, 200, kInk}, {611, 200, kPaper},
+      {330, 200, kPaper, "crossing the run of row 100"}, {320, 49, kInk},
+      {320, 201, kPaper, "the meridian crosses the run too"}, {320, 351, kInk},
+      {320, 360, kFrame, "the outer frame below the meridian"},
+      {64, 52, kPaper, "no grid without option R"}, {32, 60, kPaper, "no grid without option R"},
+  });
   EXPECT_EQ("PALLOKE QQ9QQ 03.11.93", TextAt(53, 23, 22));
 }
 
@@ -107,12 +98,11 @@ TEST(LoadAndDrawMap, GridAndNumbersOnlyOnTallMapWithOptionR) {
   SetUpMapLayout(Adapter::Vga, "R");
   WriteFixtureMap(kFixtureRuns);
   LoadAndDrawMap();
-  EXPECT_EQ(10, Pixel(64, 52));    // meridian 160 W, rows that are multiples of 4
-  EXPECT_EQ(0, Pixel(64, 53));
-  EXPECT_EQ(0, Pixel(64, 48 + 346));
-  EXPECT_EQ(10, Pixel(32, 60));    // parallel 70 N every fourth column
-  EXPECT_EQ(0, Pixel(33, 60));
-  EXPECT_EQ(0, Pixel(320, 60));    // a parallel flips the zero meridian back
+  ExpectPixels({
+      {64, 52, kInk, "meridian 160 W, rows that are multiples of 4"}, {64, 53, kPaper}, {64, 48 + 346, kPaper},
+      {32, 60, kInk, "parallel 70 N every fourth column"}, {33, 60, kPaper},
+      {320, 60, kPaper, "a parallel flips the zero meridian back"},
+  });
   int labelPixels = 0;
   for (int y = 205; y < 213; ++y)
     for (int x = 42; x < 74; ++x) labelPixels += Pixel(x, y) == 12;
@@ -142,27 +132,20 @@ TEST(LoadAndDrawMap, TallMapOnEgaLosesTheBottomRows) {
   WriteFixtureMap(kFixtureRuns);
   LoadAndDrawMap();
   EXPECT_EQ(350, GetMaxY() + 1);
-  EXPECT_EQ(10, Pixel(100, 100));
-  EXPECT_EQ(12, Pixel(20, 349));
-  EXPECT_EQ(10, Pixel(320, 349));
-  EXPECT_EQ(0, Pixel(410, 349));   // the run of row 176 lies below the screen
+  ExpectPixels({{100, 100, kInk}, {20, 349, kFrame}, {320, 349, kInk},
+                {410, 349, kPaper, "the run of row 176 lies below the screen"}});
 }
 
 TEST(LoadAndDrawMap, ShortMapOnEgaAndTwoColourMapOnCga) {
   SetUpMapLayout(Adapter::Ega, "L");
   WriteFixtureMap(kFixtureRuns);
   LoadAndDrawMap();
-  EXPECT_EQ(10, Pixel(150, 70));
-  EXPECT_EQ(0, Pixel(150, 71));
-  EXPECT_EQ(10, Pixel(20, 43));
-  EXPECT_EQ(10, Pixel(620, 210));
-  EXPECT_EQ(10, Pixel(610, 196));
-  EXPECT_EQ(10, Pixel(31, 120));
-  EXPECT_EQ(0, Pixel(330, 120));
-  EXPECT_EQ(10, Pixel(320, 44));
-  EXPECT_EQ(10, Pixel(320, 195));
-  EXPECT_EQ(0, Pixel(320, 196));   // the meridian flips the ink of the inner frame
-  EXPECT_EQ(0, Pixel(30, 120));
+  // One row a degree, 20 rows down; frame and axes in the map colour.
+  ExpectPixels({
+      {150, 70, kInk}, {150, 71, kPaper}, {20, 43, kInk}, {620, 210, kInk}, {610, 196, kInk}, {31, 120, kInk},
+      {330, 120, kPaper}, {320, 44, kInk}, {320, 195, kInk},
+      {320, 196, kPaper, "the meridian flips the ink of the inner frame"}, {30, 120, kPaper},
+  });
   EXPECT_EQ(1, GetBkColor());
 
   SetUpMapLayout(Adapter::Cga);
@@ -172,13 +155,10 @@ TEST(LoadAndDrawMap, ShortMapOnEgaAndTwoColourMapOnCga) {
   EXPECT_EQ(200, GetMaxY() + 1);
   EXPECT_EQ(1, State.MapInk);
   EXPECT_EQ(14, GetBkColor());
-  EXPECT_EQ(1, Pixel(150, 50));
-  EXPECT_EQ(0, Pixel(150, 51));
-  EXPECT_EQ(1, Pixel(20, 24));
-  EXPECT_EQ(1, Pixel(620, 180));
-  EXPECT_EQ(1, Pixel(31, 100));
-  EXPECT_EQ(0, Pixel(330, 100));
-  EXPECT_EQ(1, Pixel(410, 176));
+  // Two colours: ink is colour 1 on the chosen background.
+  constexpr int kCgaInk = 1;
+  ExpectPixels({{150, 50, kCgaInk}, {150, 51, kPaper}, {20, 24, kCgaInk}, {620, 180, kCgaInk},
+                {31, 100, kCgaInk}, {330, 100, kPaper}, {410, 176, kCgaInk}});
 }
 
 TEST(LoadAndDrawMap, FileLimitsEndTheMapAtWhatWasRead) {

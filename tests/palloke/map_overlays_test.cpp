@@ -7,7 +7,7 @@
 #include "common/cp437.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
-#include "palloke/geodesy/great_circle_path.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -44,7 +44,7 @@ void ExpectRestored(const std::vector<uint8_t>& before, const std::string& what)
   for (size_t i = 0; i < before.size(); ++i) {
     if (InReadout(static_cast<int>(i % (GetMaxX() + 1)), static_cast<int>(i / (GetMaxX() + 1)))) continue;
     const bool same = before[i] == after[i];
-    const bool frameToPaper = State.MapLayout == 1 && before[i] == 12 && after[i] == 0;
+    const bool frameToPaper = State.MapLayout == MapLayoutKind::kTall && before[i] == 12 && after[i] == 0;
     if (!same && !frameToPaper) ++wrong;
   }
   EXPECT_EQ(0, wrong) << what;
@@ -68,11 +68,12 @@ TEST(StationMark, CrossAndStationLine) {
   EXPECT_TRUE(State.StationMarkShown);
   // Centre (360, 80): 16 dots across on rows 80-81, 13 dots down in steps of 2.
   EXPECT_EQ(58, CountPixels(12));
-  for (auto [x, y] : {std::pair{343, 80}, {343, 81}, {357, 80}, {364, 81}, {378, 80}, {360, 66}, {361, 78},
-                      {360, 92}, {361, 82}})
-    EXPECT_EQ(12, GetPixel(x, y)) << x << "," << y;
-  for (auto [x, y] : {std::pair{359, 80}, {360, 80}, {362, 80}, {380, 80}, {360, 94}, {360, 64}})
-    EXPECT_EQ(0, GetPixel(x, y)) << x << "," << y;
+  ExpectPixels({
+      {343, 80, 12, "left end"}, {343, 81, 12}, {357, 80, 12}, {364, 81, 12}, {378, 80, 12, "right end"},
+      {360, 66, 12, "top"}, {361, 78, 12}, {360, 92, 12, "bottom"}, {361, 82, 12},
+      {359, 80, 0, "a gap between dots"}, {360, 80, 0, "the centre is left open"}, {362, 80, 0},
+      {380, 80, 0, "beyond the right end"}, {360, 94, 0, "below the bottom"}, {360, 64, 0, "above the top"},
+  });
   EXPECT_EQ(" * OH2XYZ Espoo * ", TextAt(32, 23, 18));
 
   SetUpMapLayout(Adapter::Ega, "L");
@@ -103,9 +104,7 @@ TEST(TargetMark, XAndReadoutFlipAway) {
   ToggleTargetMark();
   EXPECT_TRUE(State.TargetMarkShown);
   EXPECT_EQ(18, CountPixels(10));  // nine dots of two pixels
-  EXPECT_EQ(10, GetPixel(202, 119));  // centre (202, 119)
-  EXPECT_EQ(10, GetPixel(198, 115));
-  EXPECT_EQ(10, GetPixel(207, 123));
+  ExpectPixels({{202, 119, 10, "centre"}, {198, 115, 10, "top left"}, {207, 123, 10, "bottom right"}});
   EXPECT_EQ("KOHDE:", TextAt(6, 17, 6));
   EXPECT_EQ("New York", TextAt(6, 19, 8));
   EXPECT_EQ("L=" + Cp437ToUtf8(FormatDegMinSec(40.71).c_str()), TextAt(6, 20, 15));
@@ -122,8 +121,7 @@ TEST(TargetMark, XAndReadoutFlipAway) {
   State.CursorX = 256;
   State.CursorY = 130;
   ToggleTargetMark();
-  EXPECT_EQ(10, GetPixel(256, 130));
-  EXPECT_EQ(10, GetPixel(257, 130));
+  ExpectPixels({{256, 130, 10, "the cursor pixel"}, {257, 130, 10}});
   EXPECT_EQ("L=  35.0208", TextAt(6, 20, 11));
   EXPECT_EQ("P= -40.0417", TextAt(6, 21, 11));
 
@@ -311,10 +309,8 @@ TEST(SunOverlay, EquinoxLineAndTheX) {
   EXPECT_EQ(200 - 10, State.SunMarkY[0]);
   EXPECT_EQ(592, State.SunMarkX[16]);
   EXPECT_EQ(200, State.SunMarkY[16]);
-  EXPECT_EQ(10, GetPixel(592, 200));
-  EXPECT_EQ(10, GetPixel(593, 200));
-  EXPECT_EQ(10, GetPixel(602, 190));
-  EXPECT_EQ(10, GetPixel(582, 210));
+  ExpectPixels({{592, 200, 10, "centre"}, {593, 200, 10}, {602, 190, 10, "top right"},
+                {582, 210, 10, "bottom left"}});
   EraseSunOverlay();
   EXPECT_EQ(0, CountPixels(10));
   // A second removal without a drawing does not touch the (cleared) line.

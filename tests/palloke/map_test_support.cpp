@@ -1,5 +1,7 @@
 #include "tests/palloke/map_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,11 +62,16 @@ uint64_t FramebufferChecksum() {
 void OpenBlankMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   InitGraph(driver, mode, "");
-  State.MapInk = State.MapLayout == 2 ? 1 : State.MapColour;
+  State.MapInk = State.MapLayout == MapLayoutKind::kCga ? 1 : State.MapColour;
   State.MapPaper = 0;
 }
 
 bool TextFreeAt(int x, int y) {
   const int row = y / CellHeight() + 1;
   return row > kScreenRows || ScreenChar(x / 8 + 1, row) == ' ';
+}
+
+void ExpectPixels(std::initializer_list<PixelCase> cases) {
+  for (const PixelCase& c : cases)
+    EXPECT_EQ(c.Colour, GetPixel(c.X, c.Y)) << "(" << c.X << ", " << c.Y << ") " << c.Why;
 }

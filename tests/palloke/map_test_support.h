@@ -3,12 +3,18 @@
 // snapshots.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/pc_state.h"
 
 struct FixtureRun { int Row, XStart, XEnd; };
+
+// One pixel a test expects, and what it shows when that is not plain.
+struct PixelCase { int X, Y, Colour; const char* Why = ""; };
+// Checks each pixel of the table; a failure names its pixel.
+void ExpectPixels(std::initializer_list<PixelCase> cases);
 
 // Fresh state and constants, the adapter detected as `adapter` with the
 // start option, map colour 10.

@@ -26,7 +26,7 @@ void StartCountryCase() {
                                   MakeCountry("W6", "W6 / United States of America", "6", "3", ""),
                                   MakeCountry("K", "United States of America", "8", "5", "")}));
   State.MapSegmentCount = 1;  // the map is on the screen: no clearing
-  State.DataFileLetter.Assign("C");
+  State.DataFileLetter = PlaceFileKind::kDxccList;
   State.PlaceLastIndex = 855;
   for (int i = 0; i < 856; ++i) State.PlaceNames[i].Clear();
   const struct { int index; const char* name; double lat, lon; } places[] = {
@@ -114,7 +114,7 @@ TEST(SearchCountries, EachCountryOnceByItsName) {
 TEST(LookUpCountryData, CountryLineOfAPrefixTarget) {
   StartCountryCase();
   State.DxccListChosen = 1;
-  State.TargetSource.Assign("N");
+  State.TargetSource = TargetSourceKind::kNameSearch;
   State.TargetName.Assign("W6");
   LookUpCountryData();
   EXPECT_STREQ("W6 / United States of America ITU: 6 CQ: 3", State.CountryLine.c_str());
@@ -122,7 +122,7 @@ TEST(LookUpCountryData, CountryLineOfAPrefixTarget) {
 
   StartCountryCase();
   State.DxccListChosen = 1;
-  State.TargetSource.Assign("N");
+  State.TargetSource = TargetSourceKind::kNameSearch;
   State.TargetName.Assign("ZZ9");
   const unsigned long long before = VirtualMs();
   LookUpCountryData();
@@ -131,13 +131,13 @@ TEST(LookUpCountryData, CountryLineOfAPrefixTarget) {
   EXPECT_TRUE(State.CountryLine.Empty());
 
   // A target from another source, or the country search itself: nothing.
-  for (const char* source : {"N", "P"}) {
+  for (const TargetSourceKind source : {TargetSourceKind::kNameSearch, TargetSourceKind::kCountryName}) {
     StartCountryCase();
-    State.DxccListChosen = source[0] == 'N' ? 0 : 1;
-    State.TargetSource.Assign(source);
+    State.DxccListChosen = source == TargetSourceKind::kNameSearch ? 0 : 1;
+    State.TargetSource = source;
     State.TargetName.Assign("OH");
     LookUpCountryData();
-    EXPECT_TRUE(State.CountryLine.Empty()) << source;
+    EXPECT_TRUE(State.CountryLine.Empty()) << static_cast<char>(source);
     EXPECT_EQ(std::string(80, ' '), RowText(12));
   }
 }

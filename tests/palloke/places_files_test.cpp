@@ -9,13 +9,14 @@
 #include "common/cp437.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
+#include "palloke/shell/fatal_exit.h"
 #include "tests/palloke/places_test_files.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
 
 void ChooseFile(const char* letter) {
-  State.DataFileLetter.Assign(letter);
+  State.DataFileLetter = static_cast<PlaceFileKind>(letter[0]);
   State.DataFileName.Assign((std::string("QRA") + letter + ".DTA").c_str());
 }
 

@@ -24,9 +24,9 @@ void LoadTable(const char* letter, const std::vector<Entry>& entries) {
   ResetHeadlessPc();
   SetConstants();
   State.MapSegmentCount = 0;
-  State.DataFileLetter.Assign(letter);
+  State.DataFileLetter = static_cast<PlaceFileKind>(letter[0]);
   State.PlaceLastIndex = (letter[0] == 'C') ? 855 : 250;
-  for (int i = 0; i < 856; ++i) {
+  for (int i = 0; i < kPlaceRecordCount; ++i) {
     State.PlaceNames[i].Clear();
     State.PlaceLats[i] = 0;
     State.PlaceLons[i] = 0;

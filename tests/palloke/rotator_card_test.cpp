@@ -144,7 +144,7 @@ TEST(SweepRotator, ManualSwitchWritesNothing) {
   State.RotatorCheckPending = true;
   SweepRotator();
   EXPECT_TRUE(RecordedWrites().empty());
-  EXPECT_TRUE(State.RotatorMode.Empty());
+  EXPECT_EQ(RotatorModeKind::kUnconfirmed, State.RotatorMode);
   EXPECT_TRUE(State.RotatorCheckPending);
 }
 
@@ -164,7 +164,7 @@ TEST(SweepRotator, StopsAtThePresentDirection) {
     const std::vector<int> data = RecordedDataWrites();
     ASSERT_EQ(c.transfers, data.size()) << c.setting;
     for (size_t v = 0; v < data.size(); ++v) EXPECT_EQ(static_cast<int>(v), data[v]);
-    EXPECT_EQ(c.found ? "auto" : "", std::string(State.RotatorMode.c_str())) << c.setting;
+    EXPECT_EQ(c.found ? RotatorModeKind::kAutomatic : RotatorModeKind::kUnconfirmed, State.RotatorMode) << c.setting;
     EXPECT_EQ(!c.found, State.RotatorCheckPending);
   }
 }

@@ -15,7 +15,7 @@ TEST(RotatorFaults, ManualSwitchMidTurnEndsTheWait) {
   ResetHeadlessPc();
   State = ProgramState{};
   State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;  // card value 65, 4 s away at 10 units a second
   InstallRecordedCard("sim:speed=10,start=25,manual_after=2");
   const unsigned long long start = VirtualMs();
@@ -24,7 +24,7 @@ TEST(RotatorFaults, ManualSwitchMidTurnEndsTheWait) {
   EXPECT_GE(waited, 2000u);
   EXPECT_LE(waited, 2400u);
   EXPECT_EQ("Antennin suunta ei ole automaattiohjauksella", TextAt(14, 25, 44));
-  EXPECT_TRUE(State.RotatorMode.Equals("manual"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kManual);
   EXPECT_EQ(0, BellCount());
   EXPECT_EQ(std::vector<int>{65}, RecordedDataWrites());
   State.RotatorBearing = 180;
@@ -37,7 +37,7 @@ TEST(RotatorFaults, NeverReadyCardIsLeftAlone) {
   ResetHeadlessPc();
   State = ProgramState{};
   State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   InstallRecordedCard("sim:notready");
   const unsigned long long start = VirtualMs();

@@ -64,7 +64,7 @@ TEST(SetUpRotator, PortChoiceAndCheckInAutomaticMode) {
     EXPECT_EQ(c.data + 2, State.RotatorControlPort);
     EXPECT_TRUE(State.RotatorEnabled);
     EXPECT_FALSE(State.RotatorCheckPending);
-    EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+    EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
     EXPECT_EQ(11u, RecordedDataWrites().size());  // the sweep found the antenna at 10
     EXPECT_EQ(std::string(80, ' '), RowText(17));  // cleared at the end
     EXPECT_EQ(20, State.RotatorCalibration.CalStartValue);
@@ -95,7 +95,7 @@ TEST(SetUpRotator, FailedCheckOffersRetryUntilDeclined) {
     EXPECT_EQ(2 * c.readsPerCheck, StatusReads()) << c.card;
     EXPECT_FALSE(State.RotatorEnabled);
     EXPECT_TRUE(State.RotatorCheckPending);
-    EXPECT_TRUE(State.RotatorMode.Empty());
+    EXPECT_EQ(RotatorModeKind::kUnconfirmed, State.RotatorMode);
   }
 }
 

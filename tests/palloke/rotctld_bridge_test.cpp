@@ -75,7 +75,7 @@ TEST_F(RotctldBridge, CheckIsAnsweredFromThePresentAzimuthWithoutTurning) {
   EXPECT_EQ("", PortMessage(1));
   State.RotatorCheckPending = true;
   TurnAntenna();
-  EXPECT_TRUE(State.RotatorMode.Equals("auto"));
+  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
   EXPECT_FALSE(State.RotatorCheckPending);
   EXPECT_EQ(22u, RecordedDataWrites().size());
   EXPECT_EQ(0.0, DaemonAzimuth());
@@ -90,7 +90,7 @@ TEST_F(RotctldBridge, FailedCheckAndItsRetryLeaveTheAntennaWhereItIs) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     State.RotatorCheckPending = true;
     TurnAntenna();
-    EXPECT_TRUE(State.RotatorMode.Equals("")) << attempt;
+    EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kUnconfirmed) << attempt;
     EXPECT_TRUE(State.RotatorCheckPending) << attempt;
   }
   EXPECT_EQ("", PortMessage(1));
@@ -100,7 +100,7 @@ TEST_F(RotctldBridge, FailedCheckAndItsRetryLeaveTheAntennaWhereItIs) {
 
 TEST_F(RotctldBridge, TurnGoesToTheBearingAndReportsArrival) {
   InstallBridge(FullCircle(0), daemon_.Port);
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 20;  // card value 14, bearing 19.76
   const auto start = std::chrono::steady_clock::now();
   TurnAntenna();
@@ -112,7 +112,7 @@ TEST_F(RotctldBridge, TurnGoesToTheBearingAndReportsArrival) {
 
 TEST_F(RotctldBridge, DaemonKilledMidTurnEndsInTheTimeOut) {
   InstallBridge(FullCircle(0), daemon_.Port);
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 180;
   const pid_t pid = daemon_.Pid;
   std::thread killer([pid] {
@@ -145,7 +145,7 @@ TEST_F(RotctldBridge, SilentOrAbsentDaemonIsACardNotReady) {
   InstallBridge(FullCircle(0), unused);
   EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::to_string(unused) + " ei vastaa (Connection refused)",
             PortMessage(1));
-  State.RotatorMode.Assign("auto");
+  State.RotatorMode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   start = std::chrono::steady_clock::now();
   TurnAntenna();

@@ -23,19 +23,19 @@ void FreshState(const char* option) {
 
 TEST(DetectAdapter, LayoutAndScaleFromAdapterAndOption) {
   struct Case {
-    Adapter adapter; const char* option; int driver; int layout; int scale; int offset; double equatorY;
+    Adapter adapter; const char* option; int driver; MapLayoutKind layout; int scale; int offset; double equatorY;
     const char* line1; const char* line2;
   };
   const Case cases[] = {
-      {Adapter::Vga, "", 9, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
-      {Adapter::Vga, "L", 9, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
-      {Adapter::Ega, "", 3, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Vga, "", 9, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Vga, "L", 9, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Ega, "", 3, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio pitkä Y-suunnassa"},
-      {Adapter::Ega, "R", 3, 1, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Ega, "R", 3, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio pitkä Y-suunnassa"},
-      {Adapter::Ega, "L", 3, 3, 1, 20, 120, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Ega, "L", 3, MapLayoutKind::kShort, 1, 20, 120, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio lyhyt Y-suunnassa"},
-      {Adapter::Cga, "", 1, 2, 1, 0, 100, "Ohjelma on todennut mikron grafiikan olevan CGA", ""},
+      {Adapter::Cga, "", 1, MapLayoutKind::kCga, 1, 0, 100, "Ohjelma on todennut mikron grafiikan olevan CGA", ""},
   };
   for (const auto& c : cases) {
     FreshState(c.option);

@@ -5,6 +5,7 @@
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/sun/calendar.h"
+#include "palloke/sun/clock.h"
 #include "palloke/sun/sun_reports.h"
 #include "platform/pc.h"
 #include "platform/pc_state.h"

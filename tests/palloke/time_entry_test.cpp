@@ -8,6 +8,8 @@
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/sun/calendar.h"
+#include "palloke/sun/clock.h"
+#include "palloke/sun/time_entry.h"
 #include "platform/backend.h"
 #include "platform/pc.h"
 #include "platform/pc_state.h"

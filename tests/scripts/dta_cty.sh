@@ -62,6 +62,8 @@ while IFS='|' read -r text expected; do
   [ "$(ls "$work/kept" | wc -l)" = 2 ] || fail "left behind: $(ls "$work/kept")"
 done <<EOF
 Finland: 15: 18: EU: 61.38: -24.82: OH:\n    OH;\n|line 1: an entity line has eight fields
+Fin\001land: 15: 18: EU: 61.38: -24.82: -2.0: OH:\n    OH;\n|line 1: a control character in the name
+Finland: 15: 18: EU: 61.38: -24.82: -2.0: O\tH:\n    OH;\n|line 1: primary prefix
 Finland: 15: x: EU: 61.38: -24.82: -2.0: OH:\n    OH;\n|line 1: ITU zone 'x'
 Finland: 15: 18: EU: 161.38: -24.82: -2.0: OH:\n    OH;\n|line 1: latitude '161.38'
 $header\n    OF,OG,\n    O!H;\n|line 3: 'O!H': unknown or unclosed mark

@@ -19,7 +19,7 @@ LAUNCH_WITH=()
 palloke_in_window() {
   local window key
   cp "$SOURCE_DIR"/data/*.DTA "$work/"
-  start_xvfb "$work" 1920x1080x24
+  start_xvfb "$work" 1600x1200x24
   (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "${LAUNCH_WITH[@]}" "$BUILD_DIR/palloke" R) \
     >"$work/program.log" 2>&1 &
   PID=$!

@@ -1,5 +1,6 @@
 #include "tools/dta/cty_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +53,9 @@ CtyEntity ParseHeader(const std::string& line, int lineNumber) {
   entity.LineNumber = lineNumber;
   entity.Name = FoldNameToCp437(fields[0]);
   if (entity.Name.empty()) throw ParseError{lineNumber, "the entity has no name"};
+  for (const char c : entity.Name)
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      throw ParseError{lineNumber, "a control character in the name"};
   if (!ReadInteger(fields[1], 1, 40, entity.CqZone))
     throw ParseError{lineNumber, "CQ zone '" + fields[1] + "' is not 1 to 40"};
   if (!ReadInteger(fields[2], 1, 90, entity.ItuZone))
@@ -69,7 +73,8 @@ CtyEntity ParseHeader(const std::string& line, int lineNumber) {
   entity.Lon = westLon == 0 ? 0.0 : -westLon;
   std::string primary = fields[7];
   if (!primary.empty() && primary[0] == '*') primary.erase(0, 1);
-  if (primary.empty() || primary.find_first_of(" \t") != std::string::npos)
+  const bool printable = std::all_of(primary.begin(), primary.end(), [](char c) { return c > ' ' && c < 127; });
+  if (primary.empty() || !printable)
     throw ParseError{lineNumber, "primary prefix '" + fields[7] + "' is not a prefix"};
   entity.Primary = primary;
   return entity;

@@ -12,7 +12,7 @@
 
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
-#include "palloke/geodesy/great_circle_path.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   LoadAndDrawMap();
 
   SetStationPosition(values[0], values[1]);
-  State.StationSource = 10;
+  State.StationSource = kStationFromCoordinates;
   DrawStationMark();
   SetTargetPosition(values[2], values[3]);
   State.TargetName.Assign("Kohde");

@@ -3,6 +3,4 @@
 // flipped back later (EraseMapPath).
 #pragma once
 
-constexpr int kPathPointLimit = 200;  // places in PathX and PathY
-
 void DrawGreatCirclePath();

@@ -1,24 +1,26 @@
-#include "palloke/geodesy/great_circle_path.h"
+#include "palloke/map/great_circle_path.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "common/number_rules.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
+#include "palloke/typed_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kStepDeg = 2.5;
 
 // Records the dot at (x, y) and draws it: a 2 x 2 block, or one pixel on the
 // two-colour map.
 void RecordAndDrawDot(int16_t x, int16_t y) {
+  assert(State.PathPointCount < kPathPointLimit);  // the loops stop at the limit
   const int n = State.PathPointCount++;
   State.PathX[n] = x;
   State.PathY[n] = y;
-  if (State.MapLayout == 2) {
+  if (State.MapLayout == MapLayoutKind::kCga) {
     FlipToPaper(x, y);
     return;
   }
@@ -44,8 +46,8 @@ void DrawGeneralPath() {
     const double dLon =
         ArcCosClamped((std::cos(t) - State.StationSinLat * sinLat) / (State.StationCosLat * cosLat));
     double lon = State.BearingDeg > 180 ? State.StationLonRad - dLon : State.StationLonRad + dLon;
-    if (lon > kPi) lon -= State.TwoPi;
-    if (lon < -kPi) lon += State.TwoPi;
+    if (lon > kPiAsTyped) lon -= State.TwoPi;
+    if (lon < -kPiAsTyped) lon += State.TwoPi;
     int16_t x, y;
     MapPixelOf(lat, lon, x, y);
     RecordAndDrawDot(x, y);
@@ -56,7 +58,7 @@ void DrawGeneralPath() {
 void DrawMeridianPath() {
   const double end = std::fabs(State.TargetLat - State.StationLat) / 2;
   const double towards = State.TargetLatRad > State.StationLatRad ? 1 : -1;
-  const int16_t x = static_cast<int16_t>(RoundToLong(1.6 * State.StationLon + State.MeridianX));
+  const int16_t x = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.StationLon + State.MeridianX));
   double t = 0;
   do {
     const int n = State.PathPointCount + 1;

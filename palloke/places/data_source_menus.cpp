@@ -1,0 +1,105 @@
+#include "palloke/places/data_source_menus.h"
+
+#include <cassert>
+#include <string>
+
+#include "palloke/places/country_search.h"
+#include "palloke/places/place_files.h"
+#include "palloke/places/target_search.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+void LoadPlaceFileIfNew(const char* waitText, const char* chosenText) {
+  if (State.DataFileLetter != State.LoadedFileLetter) {
+    WritePromptBuffered(waitText);
+    GotoXY(79, 24);
+    LoadPlaceFile();
+    State.LoadedFileLetter = State.DataFileLetter;
+  } else {
+    WritePromptBuffered(chosenText);
+  }
+}
+
+void ChooseDataFile(PlaceFileKind file) {
+  assert(file != PlaceFileKind::kNone);
+  State.DataFileLetter = file;
+  State.DataFileName.Assign((std::string("QRA") + static_cast<char>(file) + ".DTA").c_str());
+}
+
+// The DXCC list, searched by country name or by prefix.
+void ChooseDxccSearch() {
+  ChooseDataFile(PlaceFileKind::kDxccList);
+  State.DxccListChosen = 1;
+  LoadPlaceFileIfNew("  Odota - DXCC-maaluettelo luetaan.", "  DXCC-maaluettelo valittu");
+  const bool byName = ReadLetter("KE", [] {
+    ClearPromptRow2();
+    WritePromptBuffered("  Haku DXCC-maan nimen perusteella k/e ? ");
+  }) == 'K';
+  ClearPromptRow2();
+  State.TargetSource = byName ? TargetSourceKind::kCountryName : TargetSourceKind::kNameSearch;
+}
+
+// Place names, call groups, or a typed position.
+void ChooseOtherSource() {
+  State.DxccListChosen = 0;
+  WritePromptAt(3, State.PromptRow1, "Kohteet USA, Canada, IVY <X>  Kutsut IVY <U>");
+  WritePromptAt(3, State.PromptRow2, "Kohde locatorilla tai koordinaateilla    <L>");
+  const char letter = ReadLetter("XUL", [] {
+    ClearPromptRow3();
+    WritePromptBuffered("  Valinta  X  U tai  L ? ");
+  });
+  ClearPromptRows231();
+  if (letter == 'L') {
+    State.TargetSource = TargetSourceKind::kPosition;
+    return;
+  }
+  if (letter == 'X') {
+    ChooseDataFile(PlaceFileKind::kPlaceNames);
+    LoadPlaceFileIfNew("  Odota - Kohdenimet USA, Canada ja IVY luetaan.",
+                       "  Kohdenimet USA, Canada ja IVY valittu");
+    WritePromptAt(3, State.PromptRow2, "Haku kohteen nimella <N>");
+  } else {
+    ChooseDataFile(PlaceFileKind::kCallGroups);
+    LoadPlaceFileIfNew("  Odota - Kutsuryhmat IVY luetaan.", "  Kutsuryhmat IVY valittu");
+    ClearPromptRow1();
+    WritePromptBuffered("  Haku kutsuryhman perusteella <N>");
+    WritePromptAt(3, State.PromptRow2, "x on joku numeroista 0...9 kutsuissa UBxA.. -  UTxU..");
+  }
+  State.TargetSource = TargetSourceKind::kNameSearch;
+}
+
+// The first menu: the DXCC list (C) or the other sources (M).
+void ChooseDataSource() {
+  ClearPromptRows231();
+  State.TargetSource = TargetSourceKind::kNotChosen;
+  WritePromptAt(1, State.PromptRow1, "  DXCC-prefixit ja DXCC-maaluettelo                 <C>");
+  WritePromptAt(3, State.PromptRow2, "Tiedot USA, Canada, IVY - locatori - Koordinaatit <M>");
+  const char source = ReadLetter("CM", [] {
+    ClearPromptRow3();
+    WritePromptBuffered("  Valinta  C tai M  ? ");
+  });
+  ClearPromptRows231();
+  if (source == 'C') ChooseDxccSearch();
+  else ChooseOtherSource();
+}
+
+}  // namespace
+
+bool ChooseTargetFromData() {
+  ChooseDataSource();
+  ClearPromptRows231();
+  switch (State.TargetSource) {
+    case TargetSourceKind::kCountryName:
+      SearchCountries();
+      return State.PlaceFound != 0 && State.SearchAbandoned != 1;
+    case TargetSourceKind::kNameSearch:
+      SearchPlaces();
+      return State.SearchAbandoned != 1;
+    default:
+      EnterTargetPosition();
+      return true;
+  }
+}

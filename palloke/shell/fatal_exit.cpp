@@ -1,0 +1,75 @@
+#include "palloke/shell/fatal_exit.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "platform/pc.h"
+
+namespace {
+
+// A file or screen exit: on a cleared screen the bell and the message in
+// light red at column 10 of row 12, an optional advice line in yellow on
+// row 14, then the cursor at (1, 24).
+struct ExitScreen {
+  std::string Message;        // CP437, after the bell
+  std::string Advice;         // CP437; empty for none
+  int AdviceColumn;
+  // Written with the one-character output: the cells keep the colour the
+  // screen was cleared in, as the place-file messages always were.
+  bool MessageAsPrompt;
+};
+
+[[noreturn]] void ShowExitScreen(const ExitScreen& screen) {
+  ClrScr();
+  GotoXY(10, 12);
+  TextColor(kLightRed);
+  const std::string message = "\x07" + screen.Message;
+  if (screen.MessageAsPrompt) WritePrompt(message);
+  else ConWrite(message);
+  TextColor(kYellow);
+  if (!screen.Advice.empty()) {
+    GotoXY(screen.AdviceColumn, 14);
+    ConWrite(screen.Advice);
+  }
+  GotoXY(1, 24);
+  ExitProgram(0);
+}
+
+// The adapter exit's lines, written from the cursor where the adapter
+// report would have stood.
+const char* const kUnusableAdapterLines[] = {
+    "Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa.",
+    "",
+    "    Tämä ohjelma ei valitettavasti toimi  nyt käyttämälläsi mikrolla.",
+    "",
+    "    Ohjelma RATAMIKO todennäköisesti toimii. Käytä sen lisänä apuoh-",
+    "    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES",
+};
+
+}  // namespace
+
+void MissingFileExit() {
+  ShowExitScreen({std::string("Tiedosto ") + State.MissingFileName.c_str() + " puuttuu tai on virheellinen",
+                  Cp437("         Käytä ohjelmaa ") + State.MissingFileAdvice.c_str(), 1, false});
+}
+
+void PlaceFileMissingExit(const char* fileName) {
+  ShowExitScreen({std::string("Tiedosto ") + fileName + " puuttuu", "", 0, true});
+}
+
+void MapFileMissingExit() {
+  ShowExitScreen({"Karttatiedosto KARPISTE.DTA puuttuu", "", 0, false});
+}
+
+void GraphicsUnavailableExit() {
+  ShowExitScreen({Cp437("Grafiikkanäyttöä ei voitu avata, joten karttaa ei voi näyttää."),
+                  Cp437("Käynnistä ohjelma ikkunaan (graafinen työpöytä)."), 10, false});
+}
+
+void UnusableAdapterExit() {
+  for (const char* line : kUnusableAdapterLines) ConWriteLn(Cp437(line));
+  GotoXY(79, 24);
+  ExitProgram(0);
+}

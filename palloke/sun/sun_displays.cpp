@@ -1,0 +1,53 @@
+#include "palloke/sun/sun_displays.h"
+
+#include "common/number_rules.h"
+#include "palloke/places/country_search.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "palloke/sun/calendar.h"
+#include "palloke/sun/clock.h"
+#include "palloke/sun/solar_position.h"
+#include "palloke/sun/sun_overlay.h"
+#include "palloke/sun/sun_reports.h"
+#include "platform/pc.h"
+
+// The screen is rewritten only when the second changes; the key poll
+// sleeps between passes.
+void RunRealTimeDisplay() {
+  int shownSecond = -1;
+  for (;;) {
+    if (KeyPressed()) {
+      State.KeyFirst = ReadKey();
+      State.KeySecond = ReadKey();
+      if (State.KeyFirst == kKeyExtended) return;
+    }
+    State.SunMapDrawing = true;
+    ReadClockDate();
+    ReadClockTime();
+    if (State.ClockSecond == shownSecond) continue;
+    shownSecond = State.ClockSecond;
+    GotoXY(15, State.PromptRow3);
+    WritePrompt(State.ClockTimeText.c_str());
+    if (State.ClockSecond == 0 || State.ClockSecond == 30) ShowRealTimeSun();
+  }
+}
+
+void RunSteppedDisplay() {
+  do {
+    State.SunDrawn = 1;
+    DayCountToTime();
+    ComputeSolarPosition();
+    ComputeSunDeclination();
+    ComputeSunElevationAzimuth();
+    LookUpCountryData();
+    ShowPositionLines();
+    DrawSunOverlay();
+    ReadKey();
+    EraseSunOverlay();
+    const double previous = State.DayCount;
+    State.DayCount = IntPart(State.DayCount) +
+                     (IntPart(FracPart(State.DayCount) / State.StepDays + 0.5) + 1) * State.StepDays;
+    // A step too small to move the time on would never reach the end.
+    if (!(State.DayCount > previous)) break;
+  } while (!(State.DayCount > State.EndDayCount));
+}

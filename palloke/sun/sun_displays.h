@@ -1,0 +1,12 @@
+// The two running sun displays over the map: the real-time display that
+// follows the PC clock and the stepped display that moves on one time step
+// a key.
+#pragma once
+
+// The clock each pass and the sun at seconds 0 and 30, until a function or
+// cursor key, which is left in KeyFirst and KeySecond.
+void RunRealTimeDisplay();
+// From DayCount to EndDayCount in steps of StepDays: the target's lines,
+// the sun line and the sun on the map for each step, the next step at a
+// key.
+void RunSteppedDisplay();

@@ -1,0 +1,78 @@
+#include "palloke/sun/time_functions.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "common/number_rules.h"
+#include "palloke/program_state.h"
+#include "palloke/shell/prompt.h"
+#include "palloke/sun/calendar.h"
+#include "palloke/sun/clock.h"
+#include "palloke/sun/time_entry.h"
+#include "platform/pc.h"
+
+namespace {
+
+void ExplainTimeFunctions() {
+  GotoXY(3, 3);
+  ConWriteLn("Valittavissa on kolme aikafunktiota.");
+  ConWriteLn("   - laskenta reaaliajassa");
+  ConWriteLn(Cp437("   - auringon nousuaika, keskipäivän aika ja auringon laskuaika"));
+  ConWriteLn("   - laskenta valituin aikaportain");
+  GotoXY(1, State.PromptRow1);
+}
+
+void StartSteppedComputation() {
+  ClearPromptRow2();
+  ClearPromptRow1();
+  WritePromptAt(3, State.PromptRow2, "Laskenta valittavin aika-askelin");
+  EnterStartDateTime();
+  State.SteppedMode = true;
+  State.DayCount = State.EnteredDayCount;
+  State.DayNumber = IntPart(State.DayCount + 0.0003);
+  State.BaseDayNumber = State.DayNumber;
+  State.CalcMonth = State.EnteredMonth;
+  State.CalcDay = State.EnteredDay;
+  ClearPromptRow2();
+  WritePromptAt(3, State.PromptRow2, "Ohjelman laskenta-aika tunneissa ? ");
+  const double hours = ReadReal();
+  State.EndDayCount = hours / 24 + State.EnteredDayCount + 0.00001;
+  do {
+    ClearPromptRow2();
+    WritePromptAt(3, State.PromptRow2, "Laskennan aikaporras minuuttia ? ");
+    State.StepDays = ReadReal() / 1440;
+    if (State.StepDays == 0) Bell();
+  } while (!(State.StepDays > 0));
+}
+
+}  // namespace
+
+void ChooseTimeFunction() {
+  if (State.MapSegmentCount == 0) ExplainTimeFunctions();
+  WritePromptAt(1, State.PromptRow1, "  Laskenta tosiajassa k/e ?");
+  WritePromptAt(3, State.PromptRow2, "Auringon aseman tulostukset");
+  WritePromptAt(3, State.PromptRow3, "Kohde valitaan kartalla liikutettavalla osoittimella");
+  const bool realTime = AskLetterAt("KE", 29, State.PromptRow1, "  ", 29) == 'K';
+  ClearPromptRow1();
+  if (realTime) {
+    State.RealTimeMode = true;
+    State.SunEventsMode = false;
+    ReadClockDate();
+    ReadClockTime();
+    FormatDateTexts();
+    WritePromptBuffered(std::string("  Aika ") + State.DayText.c_str() + "." + State.MonthText.c_str() +
+                        "." + State.YearText.c_str() + "  UTC " + State.ClockTimeText.c_str());
+    ClearPromptRow2();
+    WritePromptBuffered("  Laskenta keskeytyy painettaessa F10");
+    return;
+  }
+  State.RealTimeMode = false;
+  State.SunEventsMode = AskLetterAt("KE", 31, State.PromptRow2, " k/e ? ", 38) == 'K';
+  ClearPromptRow2();
+  if (State.SunEventsMode) {
+    WritePromptBuffered("  Auringon kolme asemaa tulostetaan");
+    EnterEventDate();
+  } else {
+    StartSteppedComputation();
+  }
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# PALLOKE's window under Xvfb: its size on two desktops, the visual bell
+# (a refused number flashes the window, caught in a screenshot), the sound
+# libraries silent on standard error (no sound device here: ALSA would
+# complain), and Ctrl-C (SIGINT) ending the program with 130.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/test_tools.sh"
+need Xvfb xdotool xwininfo import convert
+
+work=$(mktemp -d)
+artifacts="$BUILD_DIR/artifacts"
+mkdir -p "$artifacts"
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$SOURCE_DIR"/data/*.DTA "$work/"
+# The real sound set-up of the machine, not SDL's dummy driver.
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER SDL_RENDER_DRIVER
+export PC_DISPLAY=sdl
+
+start_program() {  # start_program DESKTOP: sets program_pid and window
+  start_xvfb "$work" "$1"
+  (cd "$work" && exec "$BUILD_DIR/palloke" r) >"$work/program.out" 2>"$work/program.err" &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
+  [ -n "$window" ] || { cat "$work/program.err"; fail "no PALLOKE window appeared"; }
+}
+stop_program() {  # stop_program SIGNAL: sends it, waits; the exit code in $status
+  kill "-$1" "$program_pid"
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on SIG$1"
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+  rm -f "$work/display.fifo"
+}
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+brightness() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
+
+# The largest whole multiple of 640x480 within 80 % of the desktop each way.
+start_program 1920x1080x24
+[ "$(window_size)" = 640x480 ] || fail "window $(window_size) on 1920x1080, wanted 640x480"
+stop_program TERM
+[ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+
+start_program 1600x1200x24
+[ "$(window_size)" = 1280x960 ] || fail "window $(window_size) on 1600x1200, wanted 1280x960"
+# Title screens and the adapter line, K to change the map colour, then
+# letters as the colour: refused with the bell, seen as a flash (the mostly
+# black screen turns mostly white for a moment).
+for key in x x x K; do xdotool key --window "$window" "$key"; sleep 0.3; done
+import -window "$window" "$work/before.png"
+flashed=
+for _ in $(seq 5); do
+  xdotool type --window "$window" abc
+  xdotool key --window "$window" Return
+  for shot in 1 2 3 4 5 6; do
+    import -window "$window" "$work/flash$shot.png" 2>/dev/null || continue
+    if awk -v b="$(brightness "$work/flash$shot.png")" 'BEGIN { exit !(b > 0.7) }'; then
+      flashed=$shot
+      break 2
+    fi
+  done
+done
+[ -n "$flashed" ] || fail "the bell did not flash the window"
+cp "$work/flash$flashed.png" "$artifacts/sdl_visual_bell.png"
+awk -v b="$(brightness "$work/before.png")" 'BEGIN { exit !(b < 0.3) }' || fail "the screen before the bell is not dark"
+sleep 0.5
+import -window "$window" "$work/after.png"
+awk -v b="$(brightness "$work/after.png")" 'BEGIN { exit !(b < 0.3) }' || fail "the window stays flashed"
+
+# Ctrl-C in the starting terminal: 130, as in the terminal mode.
+stop_program INT
+[ "$status" = 130 ] || fail "SIGINT: exit $status, wanted 130"
+[ ! -s "$work/program.err" ] || { cat "$work/program.err"; fail "the window wrote to standard error"; }
+echo "window: size, visual bell, quiet sound and Ctrl-C all passed"
