@@ -37,6 +37,8 @@ kill "$PID" "$XVFB_PID"
 
 if palloke_in_terminal "${REALTIME_KEYS[@]}"; then
   measure "real-time display, terminal (tmux 80x30)"
+elif tm capture-pane -p -t main | grep -q "tunnistamaan mikrosi grafiikkaa"; then
+  echo "real-time display, terminal: no graphics screen in the terminal here, so not measured"
 else
   echo "real-time display, terminal: the program ended ($(tm capture-pane -p -t main | grep -m1 '[^ ]'))"
   failed=1

@@ -39,6 +39,11 @@ enum class RotatorModeKind : uint8_t {
   kManual,           // the user steers by hand; the program waits
 };
 
+// The start options, the first character of the program's parameter.
+constexpr char kGridOption[] = "R";      // the latitude-longitude grid on the tall map; no hint screen
+constexpr char kShortMapOption[] = "L";  // the short map on EGA
+constexpr char kGridHelpOption[] = "?";  // the help on the grid option, then the end
+
 // StationSource beyond the QTH.DTA record numbers 0..5.
 constexpr int16_t kStationFromLocator = 9;
 constexpr int16_t kStationFromCoordinates = 10;
@@ -52,7 +57,7 @@ constexpr int kTerminatorLimit = 300;       // recorded day-night points
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
-  ShortString<1> StartOption;       // first character of the parameter; "r" kept as "R"
+  ShortString<1> StartOption;       // first character of the parameter ("r" kept as "R"); see kGridOption
   ShortString<8> VersionDate;       // "03.11.93", on the title screen and the map title
   ShortString<12> MissingFileName;  // file named by MissingFileExit
   ShortString<80> MissingFileAdvice;  // what to run instead, after "Käytä ohjelmaa "

@@ -41,7 +41,9 @@ int MsIntoTenth() {
 bool KeyPressed() {
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
-  const int waitMs = ActiveBackend->VirtualClock() ? kVirtualPollMs : kPollStepMs - MsIntoTenth();
+  // One millisecond past the tenth: the backends count whole milliseconds,
+  // and a wait that ends a fraction early would cost a second wakeup.
+  const int waitMs = ActiveBackend->VirtualClock() ? kVirtualPollMs : kPollStepMs - MsIntoTenth() + 1;
   return ActiveBackend->WaitForKey(waitMs) || !Pc.KeyQueue.empty();
 }
 

@@ -114,7 +114,7 @@ void LoadAndDrawMap() {
     DrawFrame(24 * s, 176 * s, 180 * s);
     DrawAxes(100 * s, 24 * s, 176 * s);
   }
-  if (State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals("R")) DrawGrid();
+  if (State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGrid();
   if (State.MapLayout == MapLayoutKind::kTall) SetColor(State.MapColour);
   GotoXY(53, 23);
   WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());

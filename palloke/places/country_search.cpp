@@ -42,7 +42,7 @@ bool ScanCountries(std::FILE* file, int& p) {
     CountryRecord record;
     ReadCountryRecord(file, p, record);
     if (CountryRecordUsed(record) &&
-        NameStartsWithSearchText(record.CountryName.Chars, record.CountryName.Length)) {
+        SearchTextFinds(record.CountryName.Chars, record.CountryName.Length, false)) {
       if (shown == 0 && row == State.PromptRow1) {
         ClearPromptRow2();
         ClearPromptRow1();

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A menu's question on prompt row 3, asked again until one of `letters`.
+char AskMenuChoice(const char* letters, const char* question) {
+  return ReadLetter(letters, [question] {
+    ClearPromptRow3();
+    WritePromptBuffered(question);
+  });
+}
+
 void LoadPlaceFileIfNew(const char* waitText, const char* chosenText) {
   if (State.DataFileLetter != State.LoadedFileLetter) {
     WritePromptBuffered(waitText);
@@ -47,10 +55,7 @@ void ChooseOtherSource() {
   State.DxccListChosen = 0;
   WritePromptAt(3, State.PromptRow1, "Kohteet USA, Canada, IVY <X>  Kutsut IVY <U>");
   WritePromptAt(3, State.PromptRow2, "Kohde locatorilla tai koordinaateilla    <L>");
-  const char letter = ReadLetter("XUL", [] {
-    ClearPromptRow3();
-    WritePromptBuffered("  Valinta  X  U tai  L ? ");
-  });
+  const char letter = AskMenuChoice("XUL", "  Valinta  X  U tai  L ? ");
   ClearPromptRows231();
   if (letter == 'L') {
     State.TargetSource = TargetSourceKind::kPosition;
@@ -77,10 +82,7 @@ void ChooseDataSource() {
   State.TargetSource = TargetSourceKind::kNotChosen;
   WritePromptAt(1, State.PromptRow1, "  DXCC-prefixit ja DXCC-maaluettelo                 <C>");
   WritePromptAt(3, State.PromptRow2, "Tiedot USA, Canada, IVY - locatori - Koordinaatit <M>");
-  const char source = ReadLetter("CM", [] {
-    ClearPromptRow3();
-    WritePromptBuffered("  Valinta  C tai M  ? ");
-  });
+  const char source = AskMenuChoice("CM", "  Valinta  C tai M  ? ");
   ClearPromptRows231();
   if (source == 'C') ChooseDxccSearch();
   else ChooseOtherSource();

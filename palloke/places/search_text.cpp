@@ -1,10 +1,11 @@
 #include "palloke/places/search_text.h"
 
 #include <cassert>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "palloke/geodesy/angles.h"
+#include "palloke/places/search_match.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -15,31 +16,40 @@ char UpperCase(int key) { return static_cast<char>(key >= 'a' && key <= 'z' ? ke
 
 void ReadSearchText(bool allUpper) {
   State.SearchText.Clear();
-  bool first = true;
   for (;;) {
-    int key = ReadKey();
+    const int key = ReadKey();
     if (key == kKeyExtended) {  // a function or cursor key: its scan code is not text
       ReadKey();
       continue;
     }
+    if (key == kKeyEnter) break;
+    if (key == kKeyBackspace) {  // takes back the last key, on the screen too
+      if (State.SearchText.Empty()) continue;
+      State.SearchText.Assign(State.SearchText.Chars, State.SearchText.Length - 1u);
+      WritePrompt("\b \b");
+      continue;
+    }
+    // Keys past the text's room are not taken, so the echo always shows
+    // the text as it is.
+    if (State.SearchText.Length == State.SearchText.Capacity) continue;
+    const bool first = State.SearchText.Empty();
     const char c = (allUpper || first) ? UpperCase(key) : static_cast<char>(key);
-    first = false;
     WritePrompt(std::string(1, c));
     State.SearchText.Append(c);
-    if (key == kKeyEnter) break;
   }
   char kept[decltype(State.SearchText)::Capacity];
   int length = 0;
   for (int i = 0; i < State.SearchText.Length; ++i) {
     const char c = State.SearchText.Chars[i];
-    if (c != ' ' && c != kKeyEnter) kept[length++] = c;
+    if (c != ' ') kept[length++] = c;
   }
   State.SearchText.Assign(kept, static_cast<size_t>(length));
 }
 
-bool NameStartsWithSearchText(const char* name, int length) {
-  const int n = State.SearchText.Length;
-  return length >= n && std::memcmp(name, State.SearchText.Chars, static_cast<size_t>(n)) == 0;
+bool SearchTextFinds(const char* name, int length, bool callGroups) {
+  const std::string_view stored(name, static_cast<size_t>(length));
+  const std::string_view key(State.SearchText.Chars, State.SearchText.Length);
+  return callGroups ? CallGroupMatchesKey(stored, key) : NameMatchesKey(stored, key);
 }
 
 bool AskNewSearchAfterMiss(const char* gap) {

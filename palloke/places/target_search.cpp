@@ -52,15 +52,16 @@ bool AskWhetherOneOfThese() {
 }
 
 // One pass over the table; true when the user says one of the hits shown
-// is it, with `p` the last record scanned.
-bool ScanPlaces(int& p) {
+// is it, with `p` the last record scanned. `callGroups`: the names are
+// read in the call-group notation.
+bool ScanPlaces(int& p, bool callGroups) {
   int shown = 0;
   int column = 0;
   int row = State.PromptRow1;
   do {
     ++p;
     const auto& name = State.PlaceNames[p];
-    if (!name.Empty() && NameStartsWithSearchText(name.Chars, name.Length)) {
+    if (!name.Empty() && SearchTextFinds(name.Chars, name.Length, callGroups)) {
       GotoXY(20 * column + 1, row);
       WritePrompt(FormatInteger(p + 1, 3) + " " + std::string(name.Chars, name.Length));
       ++column;
@@ -106,7 +107,7 @@ void SearchPlaces() {
     GotoXY(3, State.PromptRow3);
     WritePromptBuffered(SearchPrompt(file));
     ReadSearchText(file != PlaceFileKind::kPlaceNames);
-    if (ScanPlaces(p)) break;
+    if (ScanPlaces(p, file == PlaceFileKind::kCallGroups)) break;
     const bool again = AskNewSearchAfterMiss("  ");
     p = -1;
     if (!again) {

@@ -105,7 +105,7 @@ void ShowTarget() {
 
 // Another target, or the end screen.
 void AskForAnotherTarget() {
-  if (MapLoaded() && State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals("R")) DrawGridLabels();
+  if (MapLoaded() && State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGridLabels();
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();

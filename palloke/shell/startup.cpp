@@ -49,13 +49,13 @@ void RunPalloke(int argc, char** argv) {
   }
   TextMode();
   TextColor(kYellow);
-  if (State.StartOption.Equals("?")) {
+  if (State.StartOption.Equals(kGridHelpOption)) {
     ShowGridHelp();
     GotoXY(79, 24);
     ExitProgram(0);
   }
   ClrScr();
-  if (!State.StartOption.Equals("R")) {
+  if (!State.StartOption.Equals(kGridOption)) {
     ShowHintScreen();
     GotoXY(79, 1);
     const int key = ReadUpperKey();

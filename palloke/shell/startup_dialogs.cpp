@@ -35,7 +35,7 @@ void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
 bool ChooseMapLayout(int driver) {
   State.MapLayout = MapLayoutKind::kNone;
   if (driver == kDriverVga) SetMapScale(MapLayoutKind::kTall, 2, 0);
-  else if (driver == kDriverEga && State.StartOption.Equals("L")) SetMapScale(MapLayoutKind::kShort, 1, 20);
+  else if (driver == kDriverEga && State.StartOption.Equals(kShortMapOption)) SetMapScale(MapLayoutKind::kShort, 1, 20);
   else if (driver == kDriverEga) SetMapScale(MapLayoutKind::kTall, 2, 0);
   else if (driver == kDriverCga) SetMapScale(MapLayoutKind::kCga, 1, 0);
   if (State.MapLayout == MapLayoutKind::kNone) return false;

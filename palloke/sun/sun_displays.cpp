@@ -12,13 +12,14 @@
 #include "platform/pc.h"
 
 // The screen is rewritten only when the second changes; the key poll
-// sleeps between passes.
+// sleeps between passes. An ordinary key is dropped at once: waiting for a
+// second code after it would stop the clock until the next key.
 void RunRealTimeDisplay() {
   int shownSecond = -1;
   for (;;) {
     if (KeyPressed()) {
       State.KeyFirst = ReadKey();
-      State.KeySecond = ReadKey();
+      State.KeySecond = State.KeyFirst == kKeyExtended ? ReadKey() : 0;
       if (State.KeyFirst == kKeyExtended) return;
     }
     State.SunMapDrawing = true;

@@ -28,8 +28,9 @@ namespace {
 constexpr int kLogicalWidth = 640, kLogicalHeight = 480;
 // Half a period of the blink of attribute bit 7 and of the cursor (~2 Hz).
 constexpr int kBlinkHalfMs = 250;
-// The longest wait for an event with nothing to show meanwhile.
-constexpr int kIdleWakeMs = 60000;
+// The longest wait for an event with nothing to show meanwhile: a signal
+// that comes just before a wait begins is still acted on within it.
+constexpr int kIdleWakeMs = 1000;
 // Shortest time between two frames while the screen keeps changing.
 constexpr int kMinFrameMs = 15;
 // The bell: a short square tone.
@@ -296,22 +297,33 @@ class SdlBackend : public Backend {
       int64_t wait = Pc.Graphics.Open ? kIdleWakeMs : kBlinkHalfMs - static_cast<int64_t>(now % kBlinkHalfMs);
       if (Pc.ScreenChanged) wait = std::min<int64_t>(wait, static_cast<int64_t>(lastFrameMs_ + kMinFrameMs) - now);
       if (audio_) wait = std::min<int64_t>(wait, static_cast<int64_t>(audioIdleFromMs_ + kAudioLingerMs) - now);
+      bool waitEndsPump = false;
       if (timeoutMs >= 0) {
         const int64_t left = timeoutMs - static_cast<int64_t>(now - start);
-        if (left <= 0) {
-          SDL_Event event;
-          while (SDL_PollEvent(&event)) gotKey |= HandleEvent(event);
-          return gotKey;
-        }
+        if (left <= 0) return PollEvents() || gotKey;
+        waitEndsPump = left <= wait;
         wait = std::min(wait, left);
       }
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(wait, 1)))) {
         gotKey |= HandleEvent(event);
-        while (SDL_PollEvent(&event)) gotKey |= HandleEvent(event);
+        gotKey |= PollEvents();
         if (gotKey && returnOnKey) return true;
+      } else if (waitEndsPump) {
+        // SDL counts whole milliseconds and may end a wait up to one early:
+        // the time is up all the same, and waiting on for that millisecond
+        // would only cost another wakeup.
+        return PollEvents() || gotKey;
       }
     }
+  }
+
+  // Handles the events waiting; true when a key was queued.
+  bool PollEvents() {
+    bool gotKey = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) gotKey |= HandleEvent(event);
+    return gotKey;
   }
 
   void EndOnSignal() {

@@ -31,6 +31,9 @@ desktop-file-validate "$work"/root/usr/share/applications/*.desktop > "$work/des
 if grep -E 'error|warning' "$work/desktop.log"; then fail "desktop-file-validate reports the lines above"; fi
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml > "$work/appstream.log" ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+# The metadata and the menu entries it names, as a software centre reads them.
+appstreamcli validate-tree --no-net "$work/root" > "$work/appstream-tree.log" ||
+  { cat "$work/appstream-tree.log"; fail "appstreamcli validate-tree"; }
 [ "$(ls "$work"/root/usr/share/metainfo/*.metainfo.xml | wc -l)" = 2 ] || fail "metainfo of both programs wanted"
 
 # Installed from the file; the Recommends are installed by the test set-up.

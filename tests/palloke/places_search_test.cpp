@@ -103,17 +103,25 @@ TEST(SearchPlaces, SearchTextRules) {
       {"C", "{Enter}", ""},
       {"C", "w{F1}6{Enter}", "W6"},         // a function key is not text
       {"X", "abcdefghijklmnopq{Enter}", "Abcdefghijklm"},
+      {"X", "anc{Bs}ch{Enter}", "Anch"},    // Backspace takes back the last key
+      {"X", "a{Bs}b{Enter}", "B"},          // the first key again, upper-cased
+      {"U", "{Bs}ua{Bs}{Bs}{Bs}r{Enter}", "R"},
+      {"X", "abcdefghijklmnop{Bs}z{Enter}", "Abcdefghijklz"},  // keys past the room are not taken
   };
   for (const Case& c : cases) {
     LoadTable(c.letter, {});  // no hits: straight to the not-found question
     RunInStages(SearchPlaces, {std::string(c.keys) + "E"});
     EXPECT_STREQ(c.text, State.SearchText.c_str()) << c.keys;
   }
-  // New York as two words is not found by it; Newyork is.
+  // Blanks and case count on neither side: both spellings are found.
   LoadTable("X", {{0, "New York", 40.7, -74}, {1, "Newyork", 40.8, -74}});
   const auto stops = RunInStages(SearchPlaces, {"new york{Enter}", "K2{Enter}"});
-  EXPECT_EQ("  2 Newyork", stops[0].Row(10));
+  EXPECT_EQ(Layout({{1, "  1 New York"}, {21, "  2 Newyork"}}), stops[0].Row(10));
   EXPECT_STREQ("Newyork", State.TargetName.c_str());
+  // The echo follows Backspace.
+  LoadTable("X", {});
+  const auto typing = RunInStages(SearchPlaces, {"anc{Bs}", "{Enter}E"});
+  EXPECT_EQ("  Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? An", typing[0].Row(14));
 }
 
 TEST(SearchPlaces, EnterListsEverythingAndUnlistedNumbersInRangeCount) {

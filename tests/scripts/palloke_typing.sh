@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole PALLOKE runs on the headless backend as a user types: number
 # questions that refuse text, the answers the machine knows, Esc during an
-# antenna turn, and key scripts that name a key wrongly.
+# antenna turn, the real-time display after an ordinary key, and key
+# scripts that name a key wrongly.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 work=$(mktemp -d)
@@ -51,6 +52,13 @@ run esc "${rotator}KEMLKFN20XR{Esc}{dump start}{F10}E" PC_LPT1=sim:speed=0
 [ "$code" = 0 ] || fail "esc: exit code $code"
 [ "$(row esc/start 25)" = "             Time out -- Suuntaohjaus ei toimi !" ] || fail "esc: row 25 [$(row esc/start 25)]"
 grep -q 'Aurinko UTC  12.00.0' "$work/esc/start.txt" || fail "esc did not end the wait: $(row esc/start 3)"
+
+# The real-time display drops an ordinary key and runs on: a minute later
+# the clock shows the minute, and F10 still ends the display.
+run realtime "xxxEKKP20LEx2{Enter}EKEMLKFN20XR{wait 2000}a{wait 60000}{dump minute}{F10}{dump after}E"
+[ "$code" = 0 ] || fail "realtime: exit code $code"
+grep -q 'Aurinko UTC  12.01.07' "$work/realtime/minute.txt" || fail "the clock stood still after a key: $(row realtime/minute 3)"
+grep -q 'Toinen kohdepaikka  k/e ?' "$work/realtime/after.txt" || fail "F10 did not end the display after a key"
 
 # A misspelt key name ends the run with a message naming it.
 run token "xx{Entr}x"

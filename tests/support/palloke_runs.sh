@@ -34,16 +34,17 @@ palloke_in_window() {
 }
 
 # palloke_in_terminal KEY...: starts PALLOKE in an 80x30 pane of a private
-# tmux server (tm), types the keys and sets PID. Fails (returns 1) when the
-# program ended instead.
+# tmux server (tm), through LAUNCH_WITH when that is set, types the keys and
+# sets PID. Fails (returns 1) when the program ended instead.
 tm() { tmux -S "$work/tmux.socket" "$@"; }
 palloke_in_terminal() {
-  local key
+  local key launcher=""
+  [ ${#LAUNCH_WITH[@]} -eq 0 ] || launcher=$(printf '%q ' "${LAUNCH_WITH[@]}")
   cp "$SOURCE_DIR"/data/*.DTA "$work/"
   # The pane stays when the program ends, so that its last screen can be read.
   echo "set -g remain-on-exit on" >"$work/tmux.conf"
   tm -f "$work/tmux.conf" new-session -d -s main -x 80 -y 30 \
-    "cd '$work' && exec env LANG=C.UTF-8 TERM=screen-256color PC_DISPLAY=tty '$BUILD_DIR/palloke' R"
+    "cd '$work' && exec env LANG=C.UTF-8 TERM=screen-256color PC_DISPLAY=tty $launcher'$BUILD_DIR/palloke' R"
   PID=$(tm display-message -p -t main '#{pane_pid}')
   sleep 1
   for key in "$@"; do

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   StartPc("map_preview");
   SetConstants();
   State.VersionDate.Assign("03.11.93");
-  if (grid) State.StartOption.Assign("R");
+  if (grid) State.StartOption.Assign(kGridOption);
   int driver = 0, mode = 0;
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);

@@ -13,7 +13,7 @@ the alias prefixes by it, so the most used ones are kept."""
 import re
 import sys
 
-from placedata_common import find_city, number, write_csv
+from placedata_common import find_city, load_cities, number, write_csv
 
 # Call areas with a position of their own: prefix, primary prefix of the
 # entity, centre city (GeoNames name, country code, optional region code).
@@ -100,7 +100,6 @@ def main():
     write_csv(out + "/cty_prefix_calls.csv", ["prefix", "calls"],
               [[p, str(n)] for p, n in sorted(counts.items(), key=lambda item: (-item[1], item[0]))])
 
-    from placedata_common import load_cities
     cities = load_cities(cities_tsv)
     rows = []
     for prefix, primary, city, country, admin in CALL_AREAS:
