@@ -104,8 +104,10 @@ const char* TrContext(const char* context, const char* finnishCp437) {
 }
 
 void StartTranslations(const char* domainOrProgram) {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
+  // Only the messages: numbers keep their C form, and the character set is
+  // the terminal backend's business (a UTF-8 LC_CTYPE would also change how
+  // the window names itself to the X server).
+  std::setlocale(LC_MESSAGES, "");
   FollowLanguageWithoutLocale();
   textDomain = domainOrProgram;
   bindtextdomain(domainOrProgram, CatalogFolder().c_str());

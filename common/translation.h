@@ -28,7 +28,8 @@ const char* Tr(const char* finnishCp437);
 // shown, and the program finds the answer by its place in that text.
 const char* TrContext(const char* context, const char* finnishCp437);
 
-// Once at the top of main: the locale of the environment (messages and the
-// character set; numbers keep their C form) and the program's catalog,
-// found beside the program in the build tree or where it is installed.
+// Once at the top of main: the messages locale of the environment (the
+// other categories stay C: numbers keep their form) and the program's
+// catalog, found beside the program in the build tree or where it is
+// installed.
 void StartTranslations(const char* domainOrProgram);

@@ -1,5 +1,6 @@
 // LINKAARI: where a bearing line crosses chosen latitudes on a paper map.
 #include "common/info_options.h"
+#include "common/translation.h"
 #include "linkaari/calculator_dialog.h"
 #include "platform/pc.h"
 
@@ -20,6 +21,7 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartTranslations("palloke");  // one catalog for all the programs
   if (PrintInfoOption(argc, argv, "linkaari", kUsage)) return 0;
   StartPc("linkaari");
   RunCalculator();

@@ -29,6 +29,6 @@ fi
 cp "$fresh" "$po/palloke.pot"
 for translation in "$po"/*.po; do
   [ -e "$translation" ] || continue
-  msgmerge --quiet --update --backup=none --add-location=file "$translation" "$po/palloke.pot"
+  msgmerge --quiet --update --backup=none --no-fuzzy-matching --add-location=file "$translation" "$po/palloke.pot"
 done
 echo "po/palloke.pot: $(grep -c '^msgid ' "$po/palloke.pot") entries (the first is the header)"

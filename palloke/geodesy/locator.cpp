@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -25,7 +26,7 @@ void ReadLocator() {
     bool valid = true;
     State.LocatorText.Clear();
     ClearPromptRow1();
-    WritePromptBuffered("locator  ? ");
+    WritePromptBuffered(Tr("locator  ? "));
     // Every key counts, each half of a function key too; a wrong one is
     // told only when all six are in.
     for (int i = 0; i < 6; ++i) {

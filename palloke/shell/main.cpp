@@ -1,5 +1,6 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
 #include "common/info_options.h"
+#include "common/translation.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -27,6 +28,7 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
   StartPc("palloke");
   RunPalloke(argc, argv);

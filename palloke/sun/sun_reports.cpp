@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/sun/calendar.h"
@@ -51,32 +52,33 @@ void ShowSunEvents() {
   const double c = HorizonHourAngleCosine();
   if (!(std::fabs(c) < 1)) {
     FormatDateTexts();
-    State.SunEventsLine.Assign(SunAboveHorizonAtNoon() ? "Aurinko ei laske horisontin alapuolelle  "
-                                                       : "Aurinko ei nouse horisontin ylapuolelle  ");
+    State.SunEventsLine.Assign(SunAboveHorizonAtNoon() ? Tr("Aurinko ei laske horisontin alapuolelle  ")
+                                                       : Tr("Aurinko ei nouse horisontin ylapuolelle  "));
     State.SunEventsLine.Append(DateOfCalendar().c_str());
     ShowEventAndPause();
     return;
   }
   SetHalfDayLength(c);
   State.SunEventsLine.Clear();
-  ShowEvent(State.NoonDayCount - State.HalfDayLength, true, "AURINKO Nousu UTC ", " ");
+  ShowEvent(State.NoonDayCount - State.HalfDayLength, true, Tr("AURINKO Nousu UTC "), " ");
   ReturnFromPreviousDay();
-  ShowEvent(State.NoonDayCount, true, "Keskip. UTC ", " ");
+  ShowEvent(State.NoonDayCount, true, Tr("Keskip. UTC "), " ");
   ReturnFromPreviousDay();
-  ShowEvent(State.NoonDayCount + State.HalfDayLength, false, "Lasku UTC ", "");
+  ShowEvent(State.NoonDayCount + State.HalfDayLength, false, Tr("Lasku UTC "), "");
 }
 
 void ShowRealTimeSun() {
   if (State.SunDrawn == 1 && State.SunMapDrawing) EraseSunOverlay();
   FormatDateTexts();
   GotoXY(3, State.PromptRow3);
-  WritePrompt(std::string("Aurinko UTC ") + State.ClockTimeText.c_str() + "  " + DateOfCalendar() +
+  // TRANSLATORS: exactly 12 cells: the real-time clock is written from the next cell on
+  WritePrompt(std::string(Tr("Aurinko UTC ")) + State.ClockTimeText.c_str() + "  " + DateOfCalendar() +
               State.YearText.c_str());
   ComputeSolarPosition();
   ComputeSunDeclination();
   if (State.SunMapDrawing) DrawSunOverlay();
   ComputeSunElevationAzimuth();
-  WritePrompt(ElevationAndAzimuth("  Korkeus kohteessa ", " ja suunta "));
+  WritePrompt(ElevationAndAzimuth(Tr("  Korkeus kohteessa "), Tr(" ja suunta ")));
 }
 
 void ShowPositionLines() {
@@ -84,7 +86,7 @@ void ShowPositionLines() {
   if (!State.SteppedMode) ClearPromptRow2();
   if (!State.PickOnMap && State.ChosenRecordIndex != 0) {
     GotoXY(66, State.PromptRow1);
-    WritePrompt(" Positio " + FormatInteger(State.TargetRecordIndex + 1, 4));
+    WritePrompt(Tr(" Positio ") + FormatInteger(State.TargetRecordIndex + 1, 4));
   }
   GotoXY(3, State.PromptRow2);
   WritePrompt(State.CountryLine.c_str());
@@ -92,8 +94,8 @@ void ShowPositionLines() {
   WritePrompt(State.QsoNote.c_str());
   GotoXY(3, State.PromptRow3);
   if (State.SteppedMode) {
-    WritePrompt(std::string("Aurinko UTC ") + State.TimeText.c_str() + " " + DateOfCalendar() +
-                State.YearText.c_str() + ElevationAndAzimuth("    Korkeus kohteessa ", " suunta "));
+    WritePrompt(std::string(Tr("Aurinko UTC ")) + State.TimeText.c_str() + " " + DateOfCalendar() +
+                State.YearText.c_str() + ElevationAndAzimuth(Tr("    Korkeus kohteessa "), Tr(" suunta ")));
   } else {
     WritePrompt(std::string(State.SunEventsLine.c_str(), State.SunEventsLine.Length));
   }

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/sun/calendar.h"
@@ -48,14 +49,14 @@ void ReportWrongEntry(const char* message) {
 void EnterEventDate() {
   for (;;) {
     ClearPromptRow1();
-    WritePromptBuffered("  Vuosiluku (VV tai VVVV) ? ");
+    WritePromptBuffered(Tr("  Vuosiluku (VV tai VVVV) ? "));
     const bool yearAccepted = TakeTypedYear();
-    WritePromptAt(35, State.PromptRow1, "  Kuukausi ? ");
+    WritePromptAt(35, State.PromptRow1, Tr("  Kuukausi ? "));
     State.EnteredMonth = static_cast<int16_t>(ReadInteger());
-    WritePromptAt(50, State.PromptRow1, "  Paiva ? ");
+    WritePromptAt(50, State.PromptRow1, Tr("  Paiva ? "));
     State.EnteredDay = ReadReal();
     if (yearAccepted && TakeTypedMonthAndDay() && State.EnteredDayCount >= 1) break;
-    ReportWrongEntry("  Annetussa aikatiedossa on virhe !");
+    ReportWrongEntry(Tr("  Annetussa aikatiedossa on virhe !"));
   }
   State.EventDayNumber = IntPart(State.EnteredDayCount + 0.0003);
   State.EventMonth = State.EnteredMonth;
@@ -66,25 +67,25 @@ void EnterEventDate() {
 void EnterStartDateTime() {
   for (;;) {
     ClearPromptRow1();
-    WritePromptBuffered("  Aloitus: ");
-    WritePromptAt(12, State.PromptRow1, "Vuosi VVVV tai VV ? ");
+    WritePromptBuffered(Tr("  Aloitus: "));
+    WritePromptAt(12, State.PromptRow1, Tr("Vuosi VVVV tai VV ? "));
     const bool yearAccepted = TakeTypedYear();
     ClearPromptRow1();
-    WritePromptBuffered("  Aloitus: " + FormatFixed(State.CalcYear, 4, 0));
-    WritePromptAt(17, State.PromptRow1, "Kuukausi ? ");
+    WritePromptBuffered(Tr("  Aloitus: ") + FormatFixed(State.CalcYear, 4, 0));
+    WritePromptAt(17, State.PromptRow1, Tr("Kuukausi ? "));
     State.EnteredMonth = static_cast<int16_t>(ReadInteger());
-    WritePromptAt(32, State.PromptRow1, "Paiva ? ");
+    WritePromptAt(32, State.PromptRow1, Tr("Paiva ? "));
     State.EnteredDay = ReadReal();
     const bool dateFits = TakeTypedMonthAndDay();
-    WritePromptAt(44, State.PromptRow1, "Tunti ? ");
+    WritePromptAt(44, State.PromptRow1, Tr("Tunti ? "));
     const double hour = ReadReal();
-    WritePromptAt(56, State.PromptRow1, "Minuutti ? ");
+    WritePromptAt(56, State.PromptRow1, Tr("Minuutti ? "));
     const double minute = ReadReal();
     if (dateFits) {
       State.EnteredDayCount = hour / 24 + State.EnteredDayCount + minute / 1440;
       if (yearAccepted && State.EnteredDayCount >= 1 && hour <= 24 && minute <= 59) break;
     }
-    ReportWrongEntry("  Annetuissa aikatiedoissa on virhe !");
+    ReportWrongEntry(Tr("  Annetuissa aikatiedoissa on virhe !"));
     ClearPromptRow1();
   }
 }

@@ -83,4 +83,15 @@ grep -q 'Aurinko UTC  12.01.05' "$work/realtime/minute.txt" || fail "real-time c
 # The map picture of a finished target is the same every run.
 if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then sha256sum < "$work/prefix/set.png" > "$golden/prefix.set.png.sha256"; fi
 [ "$(sha256sum < "$work/prefix/set.png")" = "$(cat "$golden/prefix.set.png.sha256")" ] || fail "map picture differs"
+# The Finnish screens are the same, byte for byte, under a Finnish locale
+# and under C or POSIX even with LANGUAGE asking for English.
+for setting in "LANG=fi_FI.UTF-8" "LANG=C LANGUAGE=en" "LC_ALL=POSIX LANGUAGE=en"; do
+  (
+    # shellcheck disable=SC2086  # the setting is words
+    export $setting
+    session locator 2026-06-21T14:00:05 "${sunDate}EMLKFN20XR{dump rise}a{dump noon}b{dump set}c{dump another}E" 0 \
+      rise noon set another final
+    session prefix 2026-06-21T14:00:05 "${sunDate}ECEW6{Enter}{dump hits}K352{Enter}ab{dump set}cE" 0 hits set
+  ) || fail "the Finnish screens differ under $setting"
+done
 echo "palloke sessions: all passed"
