@@ -9,7 +9,7 @@ work=$(mktemp -d)
 socket="linkaari-tty-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 unset TMUX
 tm -f /dev/null new-session -d -s main -x 80 -y 25 \
   "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"

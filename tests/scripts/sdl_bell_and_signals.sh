@@ -2,7 +2,8 @@
 # PALLOKE's window under Xvfb: its size on two desktops, the visual bell
 # (a refused number flashes the window, caught in a screenshot), the sound
 # libraries silent on standard error (no sound device here: ALSA would
-# complain), and Ctrl-C (SIGINT) ending the program with 130.
+# complain), Ctrl-C (SIGINT) ending the program with 130, and Esc giving up
+# the wait for a stuck antenna.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need Xvfb xdotool xwininfo import convert
@@ -81,4 +82,28 @@ awk -v b="$(brightness "$work/after.png")" 'BEGIN { exit !(b < 0.3) }' || fail "
 stop_program INT
 [ "$status" = 130 ] || fail "SIGINT: exit $status, wanted 130"
 [ ! -s "$work/program.err" ] || { cat "$work/program.err"; fail "the window wrote to standard error"; }
+
+# Esc while a stuck antenna turns gives up the wait: the run goes on to its
+# end at once instead of after the 120 s time-out.
+export PC_LPT1=sim:speed=0
+start_program 1600x1200x24
+for key in x x x e k k p 2 0 l e x 2 Return k 1 Return x x k e m l k f n 2 0 x r; do
+  xdotool key --window "$window" "$key"
+  sleep 0.1
+done
+sleep 1  # the map is drawn and the antenna turns
+started=$SECONDS
+# Esc, F10 ends the real-time display, E no other target, a key for the
+# closing screen.
+for key in Escape F10 e x; do
+  xdotool key --window "$window" "$key" 2>/dev/null || true  # the last may find the window gone
+  sleep 0.3
+done
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "Esc did not end the antenna's wait"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" = 0 ] || fail "the run after Esc: exit $status"
+echo "the run ended $((SECONDS - started)) s after Esc"
 echo "window: size, visual bell, quiet sound and Ctrl-C all passed"

@@ -10,7 +10,7 @@ need tmux python3
 work=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 source "$SOURCE_DIR/tests/support/tmux_pane.sh"
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 start_pane 80 30 screen
 

@@ -8,7 +8,7 @@ need tmux
 work=$(mktemp -d)
 socket="tty-plain-$$"
 tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 unset TMUX
 tm -f /dev/null new-session -d -s main -x 80 -y 25 \
   "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C PS1='READY\$ ' bash --norc --noprofile -i"

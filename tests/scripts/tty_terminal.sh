@@ -9,7 +9,7 @@ need tmux pgrep setsid
 work=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 source "$SOURCE_DIR/tests/support/tmux_pane.sh"
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 # An interactive shell in an 80x25 pane, with a prompt to look for.
 start_pane 80 25 screen
 

@@ -17,6 +17,17 @@ need() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# remove_tree DIR: removes a work folder; a program that a closed terminal
+# ends may still be writing its last files there, so a failed try is repeated.
+remove_tree() {
+  local try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$1" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  rm -rf "$1"
+}
+
 # start_xvfb: starts a private X server on a free display; sets DISPLAY and
 # XVFB_PID. The caller kills XVFB_PID when done.
 start_xvfb() {
