@@ -226,6 +226,7 @@ struct ProgramState {
   double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
+  int16_t LongPathLineCells;        // cells from column 6 of row 22 written by the long-path line; 0 when none
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
   uint8_t KeySecond;                // second code: scan code or character code
 
@@ -238,6 +239,8 @@ struct ProgramState {
   RotatorModeKind RotatorMode;      // the card's mode switch as last seen
   bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
   bool RotatorEnabled;              // the antenna is turned for each target
+  bool TargetHasBearing;            // the present target has a bearing, so the antenna may go either way
+  bool AntennaOnLongPath;           // the antenna was last sent the long way round to the present target
   double LptChoice;                 // parallel port typed in the set-up, 1 or 2
 
   // ------------------------------------------------------------- (end)

@@ -75,6 +75,11 @@ BearingCase ComputeBearingValues() {
   return found;
 }
 
+LongPath LongPathOf(double shortBearingDeg, double shortDistanceKm) {
+  const double bearing = shortBearingDeg + 180;
+  return {bearing >= 360 ? bearing - 360 : bearing, 360 / kDegreesPerKm - shortDistanceKm};
+}
+
 void ComputeBearingAndDistance() {
   switch (ComputeBearingValues()) {
     case BearingInvalidTarget:

@@ -16,3 +16,11 @@ BearingCase ComputeBearingValues();
 // AntipodeFlag, BearingDeg, DistanceKm, CentralAngleRad, CosCentralAngle
 // and RotatorBearing from the station and target fields.
 void ComputeBearingAndDistance();
+
+// The long path: the great circle the other way round, for a target with a
+// bearing of its own (BearingComputed).
+struct LongPath {
+  double BearingDeg;  // the short path's bearing + 180, in 0..360
+  double DistanceKm;  // the whole circle (40 000 km) less the short distance
+};
+LongPath LongPathOf(double shortBearingDeg, double shortDistanceKm);

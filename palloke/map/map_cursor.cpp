@@ -3,6 +3,7 @@
 #include "common/number_rules.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -63,6 +64,7 @@ void RunMapCursor() {
   // The previous pick's path and X go first (the X stands at the cursor).
   if (State.PathPointCount > 0) EraseMapPath();
   if (State.TargetMarkShown) ToggleTargetMark();
+  ClearLongPathLine();  // also when the previous pick had no path to erase
   State.CursorLat = 35 + kSubsquareLatDeg / 2;
   State.CursorLon = -(40 + kSubsquareLonDeg / 2);
   State.TargetLat = 0;

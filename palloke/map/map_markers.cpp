@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "palloke/geodesy/angles.h"
+#include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
@@ -133,6 +134,7 @@ void EraseMapPath() {
     State.PathPointCount = 0;
   }
   for (int row = 18; row <= 21; ++row) WriteMapText(6, row, "                ");
+  ClearLongPathLine();
 }
 
 void ShowMapWithStation() {

@@ -12,7 +12,8 @@ void DrawStationMark();
 // Draws the target X where it is absent, removes it where it stands, and
 // writes the target readout.
 void ToggleTargetMark();
-// Flips the recorded great-circle path back and clears readout rows 18-21.
+// Flips the recorded great-circle path back and clears readout rows 18-21
+// and the long-path line under them.
 void EraseMapPath();
 // Writes a text in a character cell over the map.
 void WriteMapText(int column, int row, const char* text);

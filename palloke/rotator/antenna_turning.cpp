@@ -50,15 +50,15 @@ void CheckRotatorMode() {
   }
 }
 
-void TurnAntenna() {
+bool TurnAntenna() {
   SelectRotatorChannel(State.RotatorChannel);
-  if (!RotatorReady()) return;
+  if (!RotatorReady()) return false;
   if (State.RotatorCheckPending) {
     SweepRotator();
-    return;
+    return false;
   }
   CheckRotatorMode();
-  if (State.RotatorMode != RotatorModeKind::kAutomatic) return;
+  if (State.RotatorMode != RotatorModeKind::kAutomatic) return false;
 
   // The card takes the low 8 bits; a value outside 16 bits is out of any
   // card's range, so it is clamped before the cut rather than overflowing.
@@ -84,11 +84,12 @@ void TurnAntenna() {
     // ends with the manual message instead of running into the time-out.
     if (!RotatorInAutoMode()) {
       CheckRotatorMode();
-      return;
+      return true;
     }
   }
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");
   WritePrompt(timedOut ? Cp437("Time out -- Suuntaohjaus ei toimi !           ")
                        : Cp437("Antennin ohjaus: Suuntaohjaus valmis          "));
+  return true;
 }

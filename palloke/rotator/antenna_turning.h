@@ -7,8 +7,10 @@
 void CheckRotatorMode();
 // Turns the antenna to State.RotatorBearing (the card value from
 // CardValueForBearing with State.RotatorCalibration) and waits for it (or
-// makes the card check while RotatorCheckPending is set).
-void TurnAntenna();
+// makes the card check while RotatorCheckPending is set). True when the
+// value was sent (whether the antenna then arrived or not); false when no
+// turn could start: the card not ready, on manual, or the check made.
+bool TurnAntenna();
 // How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
 // seconds when set to a positive number, else 120 s.
 long RotatorTimeoutMs();

@@ -20,7 +20,9 @@ const char kUsage[] =
     "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
-    "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun.\n"
+    "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
+    "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
+    "  round the great circle, and P again back to the short way.\n"
     "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
     "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
     "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";

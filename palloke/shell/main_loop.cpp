@@ -5,6 +5,7 @@
 
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
+#include "palloke/map/long_path_line.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -13,6 +14,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
+#include "palloke/shell/long_path_turn.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
@@ -47,6 +49,7 @@ void ShowResults() {
   WritePrompt(std::string(State.ResultLine.c_str(), State.ResultLine.Length));
   if (!State.SamePlaceFlag) ToggleTargetMark();
   if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
+  ShowLongPath();
 }
 
 // After the real-time display or a search without a target. True when a
@@ -109,10 +112,17 @@ void AskForAnotherTarget() {
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
-  const bool another = ReadLetter("EK", [] {
+  // With steering, one more letter turns the antenna the other way round
+  // the great circle; the question is then asked again.
+  const auto ask = [] {
     ClearPromptRow1();
     WritePromptBuffered("  Toinen kohdepaikka  k/e ? ");
-  }) == 'K';
+  };
+  const std::string letters = "EK" + OtherPathLetter();
+  char answer;
+  while ((answer = ReadLetter(letters.c_str(), ask)) != 'E' && answer != 'K') TurnToOtherPath();
+  const bool another = answer == 'K';
+  ForgetLongPath();
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
   if (State.PathPointCount > 0) EraseMapPath();
@@ -121,6 +131,7 @@ void AskForAnotherTarget() {
     GotoXY(6, row);
     WritePrompt(std::string(16, ' '));
   }
+  ClearLongPathLine();
   State.SunMapDrawing = true;
 }
 

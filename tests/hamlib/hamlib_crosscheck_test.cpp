@@ -1,7 +1,7 @@
-// Locators, bearings and distances against Hamlib's locator and qrb
-// functions, an independent implementation on a sphere of 111.2 km a
-// degree (ours has 1/0.009 = 111.1 km a degree, 40 000 km round) that
-// rounds its azimuths to whole degrees.
+// Locators, bearings and distances (short and long path) against Hamlib's
+// locator, qrb and long-path functions, an independent implementation on a
+// sphere of 111.2 km a degree (ours has 1/0.009 = 111.1 km a degree,
+// 40 000 km round) that rounds its azimuths to whole degrees.
 #include <gtest/gtest.h>
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
@@ -82,6 +82,12 @@ TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     EXPECT_LE(AngleApart(azimuth, State.BearingDeg), 0.5 + 1e-6)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    // The long path: each the whole circle less the short one, on its own sphere.
+    const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+    EXPECT_NEAR(distance_long_path(distance), ours.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.02)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
+    EXPECT_LE(AngleApart(azimuth_long_path(azimuth), ours.BearingDeg), 0.5 + 1e-6)
+        << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     ++compared;
   }
   EXPECT_GT(compared, 19000);
@@ -97,4 +103,9 @@ TEST_F(Hamlib, HelsinkiNewYork) {
   EXPECT_EQ(6614, std::lround(State.DistanceKm));
   EXPECT_EQ(300, std::lround(azimuth));
   EXPECT_NEAR(299.7, State.BearingDeg, 0.05);
+  const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+  EXPECT_EQ(33386, std::lround(ours.DistanceKm));
+  EXPECT_EQ(33413, std::lround(distance_long_path(distance)));
+  EXPECT_NEAR(119.7, ours.BearingDeg, 0.05);
+  EXPECT_EQ(120, std::lround(azimuth_long_path(azimuth)));
 }

@@ -1,0 +1,49 @@
+#include "palloke/map/long_path_line.h"
+
+#include <string>
+
+#include "common/number_format.h"
+#include "common/translation.h"
+#include "palloke/geodesy/bearing.h"
+#include "palloke/map/map_markers.h"
+#include "palloke/program_state.h"
+
+namespace {
+
+// Under the readout's rows 17 to 21, in its column.
+constexpr int kLineRow = 22;
+constexpr int kLineColumn = 6;
+// After the line, columns 31 and 32: the tall map's grid number -70 (-50 on
+// an EGA) stands in this row from column 33, so the mark stops short of it.
+constexpr char kAntennaMark[] = " \x11";  // a blank and the pointer at the line
+
+// The numbers as the result line writes them.
+std::string LongPathText() {
+  const LongPath path = LongPathOf(State.BearingDeg, State.DistanceKm);
+  // TRANSLATORS: exactly 10 cells (the bearing follows)
+  return std::string(Tr("Pitk\x84 tie ")) + FormatFixed(path.BearingDeg, 5, 1) + "  " +
+         FormatFixed(path.DistanceKm, 5, 0) + " km";
+}
+
+// Writes `text` at `offset` cells from the line's column and counts it as
+// the line's.
+void WriteLineCells(int offset, const std::string& text) {
+  WriteMapText(kLineColumn + offset, kLineRow, text.c_str());
+  const int end = offset + static_cast<int>(text.size());
+  if (end > State.LongPathLineCells) State.LongPathLineCells = static_cast<int16_t>(end);
+}
+
+}  // namespace
+
+void ShowLongPathLine() { WriteLineCells(0, LongPathText()); }
+
+void ShowLongPathMark(bool antennaOnLongPath) {
+  if (State.LongPathLineCells == 0) ShowLongPathLine();
+  WriteLineCells(static_cast<int>(LongPathText().size()), antennaOnLongPath ? kAntennaMark : "  ");
+}
+
+void ClearLongPathLine() {
+  if (State.LongPathLineCells == 0) return;
+  WriteMapText(kLineColumn, kLineRow, std::string(State.LongPathLineCells, ' ').c_str());
+  State.LongPathLineCells = 0;
+}

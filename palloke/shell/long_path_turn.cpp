@@ -1,0 +1,41 @@
+#include "palloke/shell/long_path_turn.h"
+
+#include <cmath>
+
+#include "common/translation.h"
+#include "palloke/geodesy/bearing.h"
+#include "palloke/map/long_path_line.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/antenna_turning.h"
+
+void ShowLongPath() {
+  State.TargetHasBearing = std::fabs(State.TargetLat) <= 90 && !State.SamePlaceFlag && !State.AntipodeFlag;
+  State.AntennaOnLongPath = false;
+  ClearLongPathLine();
+  if (State.TargetHasBearing) ShowLongPathLine();
+}
+
+std::string OtherPathLetter() {
+  if (!State.RotatorEnabled || !State.TargetHasBearing) return "";
+  // TRANSLATORS: the key that turns the antenna the long way round (the long path);
+  // not one of the question's own letters
+  return TrContext("  Toinen kohdepaikka  k/e ? ", "P");
+}
+
+void TurnToOtherPath() {
+  const bool toLongPath = !State.AntennaOnLongPath;
+  const double previousBearing = State.RotatorBearing;
+  State.RotatorBearing = toLongPath ? LongPathOf(State.BearingDeg, State.DistanceKm).BearingDeg : State.BearingDeg;
+  // Where nothing could be sent, the antenna stays where it was aimed.
+  if (!TurnAntenna()) {
+    State.RotatorBearing = previousBearing;
+    return;
+  }
+  State.AntennaOnLongPath = toLongPath;
+  ShowLongPathMark(toLongPath);
+}
+
+void ForgetLongPath() {
+  State.TargetHasBearing = false;
+  State.AntennaOnLongPath = false;
+}
