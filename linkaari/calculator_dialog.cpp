@@ -5,6 +5,7 @@
 #include "common/cp437.h"
 #include "common/math_constants.h"
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "linkaari/calculator_entries.h"
 #include "linkaari/calculator_state.h"
 #include "linkaari/crossing_diagram.h"
@@ -18,21 +19,21 @@ constexpr int kTextColour = kYellow;
 constexpr int kKeptValueColour = kLightCyan;
 
 const char* const kStartLines[] = {
-    "    Valitse kartalta ne leveysasteviivat, joille haluat ohjelman laskevan",
-    "    kohdan, jonka kautta piirrettävä suuntaviiva kulkee.  Eräissä tapauk-",
-    "    sissa suuntaviiva kulkee leveysviivan poikki kahdessa kohdassa.",
+    TrNoop("    Valitse kartalta ne leveysasteviivat, joille haluat ohjelman laskevan"),
+    TrNoop("    kohdan, jonka kautta piirrett\x84v\x84 suuntaviiva kulkee.  Er\x84iss\x84 tapauk-"),
+    TrNoop("    sissa suuntaviiva kulkee leveysviivan poikki kahdessa kohdassa."),
     "",
-    "    Koska pituusasteviivojen välinen mitta on yleensä sama samalla leveys-",
-    "    asteviivalla,  on edullista laskea kaikki halutut suunnat kullekin le-",
-    "    veysasteelle sitä välillä vaihtamatta.",
+    TrNoop("    Koska pituusasteviivojen v\x84linen mitta on yleens\x84 sama samalla leveys-"),
+    TrNoop("    asteviivalla,  on edullista laskea kaikki halutut suunnat kullekin le-"),
+    TrNoop("    veysasteelle sit\x84 v\x84lill\x84 vaihtamatta."),
     "",
-    "    Leveysasteeksi voi valita muunkin kuin kartan leveysasteviivan leveys-",
-    "    asteen. Tällaisen leveysasteviivan paikka on haettava kartalta. Ohjel-",
-    "    ma ei pysty auttamaan sen hakemisessa.",
+    TrNoop("    Leveysasteeksi voi valita muunkin kuin kartan leveysasteviivan leveys-"),
+    TrNoop("    asteen. T\x84llaisen leveysasteviivan paikka on haettava kartalta. Ohjel-"),
+    TrNoop("    ma ei pysty auttamaan sen hakemisessa."),
     "",
-    "    Pohjoiset leveydet positiivisia, eteläiset negatiivisia",
-    "    Itäiset   pituudet positiivisia, läntiset  negatiivisia",
-    "    Suunnat (Az) 0...360  kiertosuunta: N-->E-->S--W-->N",
+    TrNoop("    Pohjoiset leveydet positiivisia, etel\x84iset negatiivisia"),
+    TrNoop("    It\x84iset   pituudet positiivisia, l\x84ntiset  negatiivisia"),
+    TrNoop("    Suunnat (Az) 0...360  kiertosuunta: N-->E-->S--W-->N"),
 };
 
 void WriteAt(int column, int row, const std::string& text) {
@@ -49,7 +50,7 @@ double ReadPositiveSpacing(const std::string& prompt, int row) {
       ClearRefusal(row + 1);
       return spacing;
     }
-    RefuseEntry(Cp437("Välin on oltava suurempi kuin 0"), row + 1);
+    RefuseEntry(Tr("V\x84lin on oltava suurempi kuin 0"), row + 1);
     GotoXY(1, row);
     ClrEol();
   }
@@ -57,7 +58,7 @@ double ReadPositiveSpacing(const std::string& prompt, int row) {
 
 void ShowOnePoint(const char* heading, int index, double lon) {
   CalculatorState& c = Calculator;
-  c.CrossingHeading.Assign(Cp437(heading).c_str());
+  c.CrossingHeading.Assign(heading);
   c.CrossingIndex = static_cast<int16_t>(index);
   c.CrossingLon = lon;
   ShowCrossingDiagram();
@@ -80,48 +81,48 @@ void FinishListing() {
 void ShowStartScreen() {
   ClrScr();
   TextColor(kTextColour);
-  WriteAt(26, 2, Cp437("* LINKAARI * 09.09.92 QQ9QQ"));
-  WriteAt(22, 4, Cp437("Suuntaviivojen piirtäminen kartalle"));
+  WriteAt(26, 2, Tr("* LINKAARI * 09.09.92 QQ9QQ"));
+  WriteAt(22, 4, Tr("Suuntaviivojen piirt\x84minen kartalle"));
   int row = 8;
-  for (const char* line : kStartLines) WriteAt(1, row++, Cp437(line));
+  for (const char* line : kStartLines) WriteAt(1, row++, Tr(line));
   GotoXY(79, 24);
   WaitForAnyKey();
 }
 
 void ChoosePrinter() {
   ClrScr();
-  const char answer = ReadLetterKey("KE", [] {
+  const char answer = ReadLetterKey("KE", TrContext("Tulostus my\x94s kirjoittimella k/e ? ", "KE"), [] {
     GotoXY(1, 8);
     ClrEol();
-    ConWrite(Cp437("Tulostus myös kirjoittimella k/e ? "));
+    ConWrite(Tr("Tulostus my\x94s kirjoittimella k/e ? "));
   });
   Calculator.PrintToPrinter = answer == 'K';
   GotoXY(1, 8);
   ClrEol();
-  ConWrite(Cp437(answer == 'K' ? "Tulostus myös kirjoittimella" : "Kirjoittimella ei tulostusta"));
+  ConWrite(answer == 'K' ? Tr("Tulostus my\x94s kirjoittimella") : Tr("Kirjoittimella ei tulostusta"));
 }
 
 void ReadStationAndSpacing() {
   CalculatorState& c = Calculator;
   for (;;) {
     DiscardTypedRest();
-    WriteAt(1, 10, Cp437("Asemapaikan leveys ? "));
+    WriteAt(1, 10, Tr("Asemapaikan leveys ? "));
     bool ok = ReadNumberKeepingRest(c.StationLat);
     if (ok) {
-      WriteAt(40, 10, Cp437("Asemapaikan pituus ? "));
+      WriteAt(40, 10, Tr("Asemapaikan pituus ? "));
       ok = ReadNumberKeepingRest(c.StationLon);
     }
     DiscardTypedRest();
     // A pole has no bearings: every direction from it is the same.
     if (ok && c.StationLat > -90 && c.StationLat < 90) break;
-    if (ok) RefuseEntry(Cp437("Asemapaikan leveyden on oltava välillä -90...90 (napa ei käy)"), 11);
+    if (ok) RefuseEntry(Tr("Asemapaikan leveyden on oltava v\x84lill\x84 -90...90 (napa ei k\x84y)"), 11);
     GotoXY(1, 10);
     ClrEol();
   }
   ClearRefusal(11);
   c.StationLon = BringLongitudeIntoRange(c.StationLon);
   if (c.PrintToPrinter) PrintListingHeading();
-  c.MeridianSpacingDeg = ReadPositiveSpacing(Cp437("Kartan pituusasteviivojen väli asteissa ? "), 12);
+  c.MeridianSpacingDeg = ReadPositiveSpacing(Tr("Kartan pituusasteviivojen v\x84li asteissa ? "), 12);
   DeriveStationValues();
 }
 
@@ -131,10 +132,11 @@ void ReadBearing() {
   GotoXY(1, 8);
   if (c.EntryMode == EntryModeKind::kNewBearing) {
     TextColor(kKeptValueColour);
-    ConWrite(Cp437("Leveysaste ") + FormatFixed(c.CrossingLat, 8, 4) + "    ");
+    ConWrite(Tr("Leveysaste ") + FormatFixed(c.CrossingLat, 8, 4) + "    ");
     TextColor(kTextColour);
   }
-  ConWrite(Cp437("Suunta ? "));
+  // TRANSLATORS: at most 12 cells
+  ConWrite(Tr("Suunta ? "));
   c.LineBearing = BringBearingIntoRange(ReadReal());
   DeriveBearingValues();
 }
@@ -145,34 +147,35 @@ void ReadLatitudeAndSpacingMm() {
   if (c.EntryMode == EntryModeKind::kNewBearing) return;  // latitude and its spacing are kept
   if (c.EntryMode == EntryModeKind::kNewLatitude) {
     TextColor(kKeptValueColour);
-    ConWrite(Cp437("Suunta ") + FormatFixed(c.LineBearing, 5, 1) + "    ");
+    // TRANSLATORS: at most 8 cells
+    ConWrite(Tr("Suunta ") + FormatFixed(c.LineBearing, 5, 1) + "    ");
     TextColor(kTextColour);
   }
-  ConWrite(Cp437("Leveysaste ? "));
+  ConWrite(Tr("Leveysaste ? "));
   c.CrossingLat = ReadReal();
   DeriveCrossingLatValues();
-  c.MeridianSpacingMm = ReadPositiveSpacing(Cp437("Leveysasteella ") + FormatFixed(c.CrossingLat, 5, 1) +
-                                                Cp437(" kartan pituusasteviivojen väli mm ? "),
+  c.MeridianSpacingMm = ReadPositiveSpacing(Tr("Leveysasteella ") + FormatFixed(c.CrossingLat, 5, 1) +
+                                                Tr(" kartan pituusasteviivojen v\x84li mm ? "),
                                             12);
 }
 
 void ShowCrossingPoints() {
   const CalculatorState& c = Calculator;
   if (c.CrossingCount == 1) {
-    ShowOnePoint("Vain yksi leikkauspiste", 1, c.SecondCrossingLon);
+    ShowOnePoint(Tr("Vain yksi leikkauspiste"), 1, c.SecondCrossingLon);
     return;
   }
   const double second = c.SecondCrossingLon;
-  ShowOnePoint("Leikkauspiste 1.", 1, c.FirstCrossingLon);
-  ShowOnePoint("Leikkauspiste 2.", 2, second);
+  ShowOnePoint(Tr("Leikkauspiste 1."), 1, c.FirstCrossingLon);
+  ShowOnePoint(Tr("Leikkauspiste 2."), 2, second);
 }
 
 void ChooseNextEntry() {
   ClrScr();
-  Calculator.EntryMode = static_cast<EntryModeKind>(ReadLetterKey("LSX", [] {
+  Calculator.EntryMode = static_cast<EntryModeKind>(ReadLetterKey("LSX", TrContext("Uusi leveys <l>  Uusi suunta <s>  Lopetus <x>  ? ", "LSX"), [] {
     GotoXY(1, 12);
     ClrEol();
-    WriteAt(1, 12, Cp437("Uusi leveys <l>  Uusi suunta <s>  Lopetus <x>  ? "));
+    WriteAt(1, 12, Tr("Uusi leveys <l>  Uusi suunta <s>  Lopetus <x>  ? "));
   }));
   ClrScr();
 }

@@ -1,6 +1,5 @@
 #include "linkaari/calculator_entries.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -16,7 +15,9 @@ void WaitForAnyKey() {
   if (ReadKey() == kKeyExtended) ReadKey();
 }
 
-char ReadLetterKey(const char* letters, const std::function<void()>& ask) {
+char ReadLetterKey(const char* letters, const char* typed, const std::function<void()>& ask) {
+  // A translation with another number of letters would mix up the answers.
+  if (std::strlen(typed) != std::strlen(letters)) typed = letters;
   for (;;) {
     ask();
     int key = ReadKey();
@@ -24,9 +25,11 @@ char ReadLetterKey(const char* letters, const std::function<void()>& ask) {
       ReadKey();
       continue;
     }
-    key = std::toupper(key & 0xFF);
-    if (key != 0 && std::strchr(letters, key)) {
-      Calculator.LastKey = static_cast<char>(key);
+    key &= 0xFF;
+    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+    const char* found = key != 0 ? std::strchr(typed, key) : nullptr;
+    if (found) {
+      Calculator.LastKey = letters[found - typed];
       return Calculator.LastKey;
     }
   }

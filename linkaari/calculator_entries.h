@@ -8,8 +8,10 @@
 // Waits for any key (a function or cursor key counts as one key).
 void WaitForAnyKey();
 // Calls `ask`, reads one key, upper-cases it; repeats until it is one of
-// `letters`. The letter is kept in LastKey and returned.
-char ReadLetterKey(const char* letters, const std::function<void()>& ask);
+// `typed`, the question's keys in the user's language (TrContext(the
+// question, letters)). Its letter of `letters`, in the same place, is kept
+// in LastKey and returned.
+char ReadLetterKey(const char* letters, const char* typed, const std::function<void()>& ask);
 
 // Reads one number, keeping the rest of its typed line for the next call;
 // a new line is read only when nothing is left. False when the number is

@@ -6,6 +6,7 @@
 #include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "linkaari/calculator_state.h"
 #include "platform/pc.h"
 
@@ -64,21 +65,22 @@ void ShowCrossingDiagram() {
 
   TextColor(kYellow);
   ClrScr();
-  ConWrite(Cp437("Suunta ") + FormatFixed(c.LineBearing, 6, 1) + Cp437("  Leikkauspisteen pituusaste: ") +
+  // TRANSLATORS: at most 8 cells
+  ConWrite(Tr("Suunta ") + FormatFixed(c.LineBearing, 6, 1) + Tr("  Leikkauspisteen pituusaste: ") +
            FormatFixed(lon, 6, 1) + "  " + c.CrossingHeading.c_str());
   ConWriteLn();
   const double l0 = c.NearMeridian, spacing = c.MeridianSpacingDeg;
   const bool westOfZero = lon < 0;
   WriteAt(8, 3, FormatFixed(westOfZero ? l0 - spacing : l0, 4, 0));
   WriteAt(58, 3, FormatFixed(westOfZero ? l0 : l0 + spacing, 4, 0));
-  WriteAt(25, 3, Cp437("<--- pituusaste --->"));
+  WriteAt(25, 3, Tr("<--- pituusaste --->"));
   // The latitude line first, so that the map lines cross it.
   WriteAt(5, 14, std::string(60, kHorizontalBar));
   for (int row = 4; row <= 24; ++row) {
     WriteAt(kWestColumn, row, std::string(1, kVerticalBar));
     WriteAt(kEastColumn, row, std::string(1, kVerticalBar));
   }
-  WriteAt(66, 14, Cp437("levys ") + FormatFixed(c.CrossingLat, 6, 1));
+  WriteAt(66, 14, Tr("levys ") + FormatFixed(c.CrossingLat, 6, 1));
   GotoXY(c.PointColumn, 14);
   TextColor(kLightRed + kBlinkColour);
   ConWrite("o");

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "linkaari/calculator_state.h"
 #include "platform/pc.h"
 
@@ -45,10 +46,12 @@ void PrintListingLine(const std::string& line) {
 
 void PrintListingHeading() {
   const CalculatorState& c = Calculator;
-  PrintListingLine(Cp437("Suuntaviivojen koordinaatit"));
-  PrintListingLine(Cp437("---------------------------"));
+  // TRANSLATORS: at most 79 cells
+  PrintListingLine(Tr("Suuntaviivojen koordinaatit"));
+  // TRANSLATORS: at most 79 cells
+  PrintListingLine(Tr("---------------------------"));
   PrintListingLine("");
-  PrintListingLine(Cp437("Asemapaikan lev=") + FormatFixed(c.StationLat, 9, 5) + Cp437(" pit=") +
+  PrintListingLine(Tr("Asemapaikan lev=") + FormatFixed(c.StationLat, 9, 5) + Tr(" pit=") +
                    FormatFixed(c.StationLon, 10, 5));
   PrintListingLine("");
 }
@@ -56,14 +59,15 @@ void PrintListingHeading() {
 void PrintCrossingLine() {
   const CalculatorState& c = Calculator;
   if (c.CrossingIndex == 1)
-    PrintListingLine(Cp437("Suunta=") + FormatFixed(c.LineBearing, 5, 1) + Cp437("  Lev=") +
+    // TRANSLATORS: at most 10 cells
+    PrintListingLine(Tr("Suunta=") + FormatFixed(c.LineBearing, 5, 1) + Tr("  Lev=") +
                      FormatFixed(c.CrossingLat, 6, 1));
   const double offset = std::fabs(c.OffsetMm);
   if (c.OffsetDirection > 0)
-    PrintListingLine(Cp437("Leikk. pit=") + FormatFixed(c.CrossingLon, 6, 1) + "  " + FormatFixed(offset, 6, 1) +
-                     " mm " + c.ArrowText.c_str() + Cp437("Pit=") + FormatFixed(c.ReferenceMeridian, 6, 1));
+    PrintListingLine(Tr("Leikk. pit=") + FormatFixed(c.CrossingLon, 6, 1) + "  " + FormatFixed(offset, 6, 1) +
+                     " mm " + c.ArrowText.c_str() + Tr("Pit=") + FormatFixed(c.ReferenceMeridian, 6, 1));
   else
-    PrintListingLine(Cp437("Leikk. pit=") + FormatFixed(c.CrossingLon, 6, 1) + Cp437("  Pit=") +
+    PrintListingLine(Tr("Leikk. pit=") + FormatFixed(c.CrossingLon, 6, 1) + Tr("  Pit=") +
                      FormatFixed(c.ReferenceMeridian, 5, 1) + c.ArrowText.c_str() + FormatFixed(offset, 5, 1) +
                      " mm");
 }

@@ -14,6 +14,7 @@
 #include "common/cp437.h"
 #include "common/math_constants.h"
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "linkaari/calculator_state.h"
 #include "linkaari/calculator_entries.h"
 #include "platform/pc.h"
@@ -54,10 +55,10 @@ double LongitudeAtArc(double arcRad) {
 
 void RejectBeyondHalfCircle() {
   const CalculatorState& c = Calculator;
-  ConWrite(Cp437("Annettu leveysaste ") + FormatFixed(c.CrossingLat, 8, 4) +
-           Cp437(" on virheellinen. Suuntaviivan pituus"));
+  ConWrite(Tr("Annettu leveysaste ") + FormatFixed(c.CrossingLat, 8, 4) +
+           Tr(" on virheellinen. Suuntaviivan pituus"));
   ConWriteLn();
-  ConWrite(Cp437("olisi yli 180 astetta. Asemapaikan leveysaste on ") + FormatFixed(c.StationLat, 8, 4));
+  ConWrite(Tr("olisi yli 180 astetta. Asemapaikan leveysaste on ") + FormatFixed(c.StationLat, 8, 4));
   ConWriteLn();
   GotoXY(79, 24);
   WaitForAnyKey();
@@ -65,7 +66,8 @@ void RejectBeyondHalfCircle() {
 
 void RejectAboveHighest() {
   const CalculatorState& c = Calculator;
-  ConWrite(Cp437("Suunta ") + FormatFixed(c.LineBearing, 5, 1) + Cp437("  Suurin mahdollinen leveysaste ") +
+  // TRANSLATORS: at most 8 cells
+  ConWrite(Tr("Suunta ") + FormatFixed(c.LineBearing, 5, 1) + Tr("  Suurin mahdollinen leveysaste ") +
            FormatFixed(c.HighestLatDeg, 3, 1));
   ConWriteLn();
   WaitForAnyKey();

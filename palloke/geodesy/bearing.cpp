@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/program_state.h"
 
@@ -83,16 +84,16 @@ LongPath LongPathOf(double shortBearingDeg, double shortDistanceKm) {
 void ComputeBearingAndDistance() {
   switch (ComputeBearingValues()) {
     case BearingInvalidTarget:
-      State.ResultLine.Assign("  Suunta ja etaisyys eivat ole maarattavissa.");
+      State.ResultLine.Assign(Tr("  Suunta ja etaisyys eivat ole maarattavissa."));
       return;  // no locator either
     case BearingAntipode:
-      State.ResultLine.Assign("Kaikki suunnat samanarvoisia, etaisyys 20000 km");
+      State.ResultLine.Assign(Tr("Kaikki suunnat samanarvoisia, etaisyys 20000 km"));
       break;
     case BearingSamePlace:
-      State.ResultLine.Assign("Kohde on sama kuin asemapaikka");
+      State.ResultLine.Assign(Tr("Kohde on sama kuin asemapaikka"));
       break;
     case BearingComputed: {
-      const std::string line = "Suunta kohteeseen " + FormatFixed(State.BearingDeg, 5, 1) + " etaisyys " +
+      const std::string line = Tr("Suunta kohteeseen ") + FormatFixed(State.BearingDeg, 5, 1) + Tr(" etaisyys ") +
                                FormatFixed(State.DistanceKm, 5, 0) + " km";
       State.ResultLine.Assign(line.c_str(), line.size());
       State.RotatorBearing = State.BearingDeg;
@@ -102,6 +103,6 @@ void ComputeBearingAndDistance() {
   State.LocatorLat = State.TargetLat;
   State.LocatorLon = State.TargetLon;
   PositionToLocator();
-  State.ResultLine.Append("  locator: ");
+  State.ResultLine.Append(Tr("  locator: "));
   State.ResultLine.Append(State.LocatorText.c_str(), State.LocatorText.Length);
 }

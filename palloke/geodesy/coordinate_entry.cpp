@@ -3,14 +3,15 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
 
 namespace {
-const char kFormQuestion[] = "Desimaalilukuja <d> muotoa aaa.mmss <a> ? ";
-const char kLatitudeQuestion[] = "Leveys (pohj + etel  -) ? ";
+const char kFormQuestion[] = TrNoop("Desimaalilukuja <d> muotoa aaa.mmss <a> ? ");
+const char kLatitudeQuestion[] = TrNoop("Leveys (pohj + etel  -) ? ");
 
 // One coordinate as typed, in decimal degrees.
 double ReadCoordinate(bool degMinSec) {
@@ -20,41 +21,41 @@ double ReadCoordinate(bool degMinSec) {
 
 void EnterStationCoordinates() {
   ClrScr();
-  const char form = ReadLetter("DA", [] {
+  const char form = ReadLetter("DA", TrContext(kFormQuestion, "DA"), [] {
     GotoXY(1, 8);
     TextColor(kYellow);
     ClrEol();
-    ConWrite(kFormQuestion);
+    ConWrite(Tr(kFormQuestion));
   });
   ClrScr();
   GotoXY(1, 8);
   const bool degMinSec = form == 'A';
-  ConWriteLn(degMinSec ? "Anna sijainti muodossa aaa.mmss" : "Anna sijainti desimaaliluvuin.");
+  ConWriteLn(degMinSec ? Tr("Anna sijainti muodossa aaa.mmss") : Tr("Anna sijainti desimaaliluvuin."));
   ConWriteLn();
   TextColor(kLightCyan);
-  ConWrite(kLatitudeQuestion);
+  ConWrite(Tr(kLatitudeQuestion));
   const double lat = ReadCoordinate(degMinSec);
-  ConWrite(Cp437("Pituus (itä  + länsi -) ? "));
+  ConWrite(Tr("Pituus (it\x84  + l\x84nsi -) ? "));
   const double lon = ReadCoordinate(degMinSec);
   SetStationPosition(lat, NormalizeLongitude(lon));
 }
 
 void EnterTargetCoordinates() {
-  const char form = ReadLetter("DA", [] {
+  const char form = ReadLetter("DA", TrContext(kFormQuestion, "DA"), [] {
     ClearPromptRow1();
-    WritePromptBuffered(std::string("  ") + kFormQuestion);
+    WritePromptBuffered(std::string("  ") + Tr(kFormQuestion));
   });
   const bool degMinSec = form == 'A';
   if (degMinSec) {
     ClearPromptRow1();
-    WritePromptBuffered("  Anna sijainti muodossa aaa.mmss");
+    WritePromptBuffered(Tr("  Anna sijainti muodossa aaa.mmss"));
   } else {
     ClearPromptRows231();
-    WritePromptBuffered("  Anna sijainti desimaaliluvuin.");
+    WritePromptBuffered(Tr("  Anna sijainti desimaaliluvuin."));
   }
-  WritePromptAt(3, State.PromptRow2, kLatitudeQuestion);
+  WritePromptAt(3, State.PromptRow2, Tr(kLatitudeQuestion));
   const double lat = ReadCoordinate(degMinSec);
-  WritePromptAt(3, State.PromptRow3, "Pituus (ita  + lansi -) ? ");
+  WritePromptAt(3, State.PromptRow3, Tr("Pituus (ita  + lansi -) ? "));
   const double lon = ReadCoordinate(degMinSec);
   SetTargetPosition(lat, NormalizeLongitude(lon));
 }

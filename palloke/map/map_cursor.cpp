@@ -1,6 +1,7 @@
 #include "palloke/map/map_cursor.h"
 
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/map/long_path_line.h"
@@ -73,11 +74,12 @@ void RunMapCursor() {
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
   State.CursorMarkLat = State.CursorLat;
   ToggleTargetMark();
-  WriteMapText(6, 18, "Askel F3");
-  WriteMapText(6, 19, "Locator");
+  // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
+  WriteMapText(6, 18, Tr("Askel F3"));
+  WriteMapText(6, 19, Tr("Locator"));
   SetSteps(5, 10, nullptr);
-  WriteMapText(18, 20, "ast");
-  WriteMapText(18, 21, "ast");
+  WriteMapText(18, 20, Tr("ast"));
+  WriteMapText(18, 21, Tr("ast"));
   do {
     // ReadKey waits for the key without spinning.
     ReadKeyEvent();
@@ -100,13 +102,13 @@ void RunMapCursor() {
   WriteMapText(6, 21, "            ");
   WriteMapText(6, 19, "                ");
   ClearPromptRow2();
-  WritePromptBuffered("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---");
+  WritePromptBuffered(Tr("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---"));
 }
 
 void PickTargetOnMap(const char* line1, const char* line3) {
   ClearPromptRows231();
   WritePromptAt(1, State.PromptRow1, line1);
-  WritePromptAt(3, State.PromptRow2, "Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)");
+  WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
   WritePromptAt(3, State.PromptRow3, line3);
   RunMapCursor();
   SetTargetPosition(State.CursorLat, State.CursorLon);

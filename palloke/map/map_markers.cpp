@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
@@ -63,7 +64,7 @@ void WriteMapText(int column, int row, const char* text) {
 
 void DrawStationMark() {
   if (std::fabs(State.StationLatRad) > State.MapLatLimit) {
-    WriteMapText(6, 18, "Ulkona kartalta");
+    WriteMapText(6, 18, Tr("Ulkona kartalta"));
   } else {
     State.StationMarkShown = true;
     int16_t px, py;
@@ -89,7 +90,7 @@ void DrawStationMark() {
 void ToggleTargetMark() {
   if (std::fabs(State.TargetLat) <= 90) {
     if (TargetMarkOffMap()) {
-      WriteMapText(6, 18, "Ulkona kartalta");
+      WriteMapText(6, 18, Tr("Ulkona kartalta"));
     } else {
       int16_t px = State.CursorX, py = State.CursorY;
       if (!State.PickOnMap) MapPixelOf(State.TargetLatRad, State.TargetLonRad, px, py);
@@ -115,7 +116,8 @@ void ToggleTargetMark() {
       WriteMapText(6, 21, (std::string("P=") + FormatDegMinSec(State.TargetLon).c_str()).c_str());
     }
   }
-  WriteMapText(6, 17, "KOHDE:");
+  // TRANSLATORS: at most 16 cells
+  WriteMapText(6, 17, Tr("KOHDE:"));
   if (!State.PickOnMap) WriteMapText(6, 19, State.TargetName.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "palloke/places/place_files.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
@@ -50,13 +51,14 @@ bool ScanCountries(std::FILE* file, int& p) {
       GotoXY(3, row);
       WritePrompt(FormatInteger(p + 1, 3) + "   " + Text(record.Prefix));
       GotoXY(28, row);
-      WritePrompt("Maa: " + Text(record.CountryName));
+      // TRANSLATORS: at most 10 cells
+      WritePrompt(Tr("Maa: ") + Text(record.CountryName));
       ++shown;
     }
     if (shown > 0 && (shown == 2 || p == State.PlaceLastIndex)) {
-      const bool yes = AskYesNo([] {
+      const bool yes = AskYesNo(TrContext("  Joku naista  k/e ?  ", "KE"), [] {
         ClearPromptRow3();
-        WritePromptBuffered("  Joku naista  k/e ?  ");
+        WritePromptBuffered(Tr("  Joku naista  k/e ?  "));
       });
       if (yes) return true;
       ClearPromptRow2();
@@ -75,7 +77,7 @@ bool ScanCountries(std::FILE* file, int& p) {
 int ReadCountryChoice(std::FILE* file, int p, CountryRecord& record) {
   for (;;) {
     ClearPromptRow3();
-    WritePromptBuffered("  Maan numero ? ");
+    WritePromptBuffered(Tr("  Maan numero ? "));
     const int m = ReadInteger();
     if (m >= 1 && m <= p + 1) {
       ReadCountryRecord(file, m - 1, record);
@@ -93,11 +95,11 @@ void SearchCountries() {
   std::FILE* file = nullptr;
   for (;;) {
     GotoXY(3, State.PromptRow3);
-    WritePromptBuffered("DXCC-maanimi tai sen alkuosa ? ");
+    WritePromptBuffered(Tr("DXCC-maanimi tai sen alkuosa ? "));
     ReadSearchText(false);
     ClearPromptRow3();
-    WritePromptBuffered("  Haetaan maan nimea avaimella \"" + std::string(State.SearchText.c_str()) +
-                        "\" ...QRX");
+    WritePromptBuffered(Tr("  Haetaan maan nimea avaimella \"") + std::string(State.SearchText.c_str()) +
+                        Tr("\" ...QRX"));
     if (!file) file = OpenCountryFile();
     if (ScanCountries(file, p)) break;
     const bool again = AskNewSearchAfterMiss("   ");
@@ -127,7 +129,7 @@ void SearchCountries() {
   ClearPromptRow3();
   ClearPromptRow2();
   WritePrompt("\x07");
-  WritePromptBuffered("  Maan nimea vastaavaa paikkatietoa ei loydy");
+  WritePromptBuffered(Tr("  Maan nimea vastaavaa paikkatietoa ei loydy"));
   ReadUpperKey();
   ClearPromptRow2();
 }
@@ -135,7 +137,7 @@ void SearchCountries() {
 void LookUpCountryData() {
   if (State.DxccListChosen != 1 || State.TargetSource == TargetSourceKind::kCountryName) return;
   ClearPromptRow2();
-  WritePromptBuffered("  Haetaan maakohtaisia tietoja ...QRX");
+  WritePromptBuffered(Tr("  Haetaan maakohtaisia tietoja ...QRX"));
   std::FILE* file = OpenCountryFile();
   // Records are read until the prefix matches or the file ends; a short
   // file simply ends the search.
@@ -152,7 +154,7 @@ void LookUpCountryData() {
     }
   }
   ClearPromptRow2();
-  WritePromptBuffered("  Maakohtaiset tiedot puuttuvat.");
+  WritePromptBuffered(Tr("  Maakohtaiset tiedot puuttuvat."));
   Delay(1500);
   std::fclose(file);
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "common/translation.h"
 #include "palloke/places/country_search.h"
 #include "palloke/places/place_files.h"
 #include "palloke/places/target_search.h"
@@ -12,9 +13,10 @@
 
 namespace {
 
-// A menu's question on prompt row 3, asked again until one of `letters`.
-char AskMenuChoice(const char* letters, const char* question) {
-  return ReadLetter(letters, [question] {
+// A menu's question on prompt row 3, asked again until one of its letters
+// (`typed`: the question's letters in the user's language).
+char AskMenuChoice(const char* letters, const char* typed, const char* question) {
+  return ReadLetter(letters, typed, [question] {
     ClearPromptRow3();
     WritePromptBuffered(question);
   });
@@ -41,10 +43,10 @@ void ChooseDataFile(PlaceFileKind file) {
 void ChooseDxccSearch() {
   ChooseDataFile(PlaceFileKind::kDxccList);
   State.DxccListChosen = 1;
-  LoadPlaceFileIfNew("  Odota - DXCC-maaluettelo luetaan.", "  DXCC-maaluettelo valittu");
-  const bool byName = ReadLetter("KE", [] {
+  LoadPlaceFileIfNew(Tr("  Odota - DXCC-maaluettelo luetaan."), Tr("  DXCC-maaluettelo valittu"));
+  const bool byName = ReadLetter("KE", TrContext("  Haku DXCC-maan nimen perusteella k/e ? ", "KE"), [] {
     ClearPromptRow2();
-    WritePromptBuffered("  Haku DXCC-maan nimen perusteella k/e ? ");
+    WritePromptBuffered(Tr("  Haku DXCC-maan nimen perusteella k/e ? "));
   }) == 'K';
   ClearPromptRow2();
   State.TargetSource = byName ? TargetSourceKind::kCountryName : TargetSourceKind::kNameSearch;
@@ -53,9 +55,9 @@ void ChooseDxccSearch() {
 // Place names, call groups, or a typed position.
 void ChooseOtherSource() {
   State.DxccListChosen = 0;
-  WritePromptAt(3, State.PromptRow1, "Kohteet USA, Canada, IVY <X>  Kutsut IVY <U>");
-  WritePromptAt(3, State.PromptRow2, "Kohde locatorilla tai koordinaateilla    <L>");
-  const char letter = AskMenuChoice("XUL", "  Valinta  X  U tai  L ? ");
+  WritePromptAt(3, State.PromptRow1, Tr("Kohteet USA, Canada, IVY <X>  Kutsut IVY <U>"));
+  WritePromptAt(3, State.PromptRow2, Tr("Kohde locatorilla tai koordinaateilla    <L>"));
+  const char letter = AskMenuChoice("XUL", TrContext("  Valinta  X  U tai  L ? ", "XUL"), Tr("  Valinta  X  U tai  L ? "));
   ClearPromptRows231();
   if (letter == 'L') {
     State.TargetSource = TargetSourceKind::kPosition;
@@ -63,15 +65,15 @@ void ChooseOtherSource() {
   }
   if (letter == 'X') {
     ChooseDataFile(PlaceFileKind::kPlaceNames);
-    LoadPlaceFileIfNew("  Odota - Kohdenimet USA, Canada ja IVY luetaan.",
-                       "  Kohdenimet USA, Canada ja IVY valittu");
-    WritePromptAt(3, State.PromptRow2, "Haku kohteen nimella <N>");
+    LoadPlaceFileIfNew(Tr("  Odota - Kohdenimet USA, Canada ja IVY luetaan."),
+                       Tr("  Kohdenimet USA, Canada ja IVY valittu"));
+    WritePromptAt(3, State.PromptRow2, Tr("Haku kohteen nimella <N>"));
   } else {
     ChooseDataFile(PlaceFileKind::kCallGroups);
-    LoadPlaceFileIfNew("  Odota - Kutsuryhmat IVY luetaan.", "  Kutsuryhmat IVY valittu");
+    LoadPlaceFileIfNew(Tr("  Odota - Kutsuryhmat IVY luetaan."), Tr("  Kutsuryhmat IVY valittu"));
     ClearPromptRow1();
-    WritePromptBuffered("  Haku kutsuryhman perusteella <N>");
-    WritePromptAt(3, State.PromptRow2, "x on joku numeroista 0...9 kutsuissa UBxA.. -  UTxU..");
+    WritePromptBuffered(Tr("  Haku kutsuryhman perusteella <N>"));
+    WritePromptAt(3, State.PromptRow2, Tr("x on joku numeroista 0...9 kutsuissa UBxA.. -  UTxU.."));
   }
   State.TargetSource = TargetSourceKind::kNameSearch;
 }
@@ -80,9 +82,9 @@ void ChooseOtherSource() {
 void ChooseDataSource() {
   ClearPromptRows231();
   State.TargetSource = TargetSourceKind::kNotChosen;
-  WritePromptAt(1, State.PromptRow1, "  DXCC-prefixit ja DXCC-maaluettelo                 <C>");
-  WritePromptAt(3, State.PromptRow2, "Tiedot USA, Canada, IVY - locatori - Koordinaatit <M>");
-  const char source = AskMenuChoice("CM", "  Valinta  C tai M  ? ");
+  WritePromptAt(1, State.PromptRow1, Tr("  DXCC-prefixit ja DXCC-maaluettelo                 <C>"));
+  WritePromptAt(3, State.PromptRow2, Tr("Tiedot USA, Canada, IVY - locatori - Koordinaatit <M>"));
+  const char source = AskMenuChoice("CM", TrContext("  Valinta  C tai M  ? ", "CM"), Tr("  Valinta  C tai M  ? "));
   ClearPromptRows231();
   if (source == 'C') ChooseDxccSearch();
   else ChooseOtherSource();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/places/search_match.h"
 #include "palloke/program_state.h"
@@ -56,10 +57,10 @@ bool AskNewSearchAfterMiss(const char* gap) {
   ClearPromptRow1();
   ClearPromptRow2();
   ClearPromptRow3();
-  const bool again = AskYesNo([gap] {
+  const bool again = AskYesNo(TrContext("ei loytynyt. Uusi haku  k/e ? ", "KE"), [gap] {
     ClearPromptRow3();
     WritePromptBuffered("\"" + std::string(State.SearchText.c_str()) + "\"" + gap +
-                        "ei loytynyt. Uusi haku  k/e ? ");
+                        Tr("ei loytynyt. Uusi haku  k/e ? "));
   });
   ClearPromptRow3();
   return again;

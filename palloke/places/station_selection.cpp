@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/coordinate_entry.h"
 #include "palloke/geodesy/locator.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr int kStationSlots = 6;
 
 void WritePosition(double latDeg, double lonDeg) {
-  ConWrite("Leveysaste      ");
+  ConWrite(Tr("Leveysaste      "));
   ConWriteReal(latDeg, 8, 4);
   ConWriteLn();
-  ConWrite("Pituusaste      ");
+  ConWrite(Tr("Pituusaste      "));
   ConWriteReal(lonDeg, 8, 4);
   ConWriteLn();
 }
@@ -35,7 +36,7 @@ void StationByLocator(double& latDeg, double& lonDeg) {
   ClrScr();
   GotoXY(1, 10);
   TextColor(kYellow);
-  ConWrite("Asemapaikan locator: ");
+  ConWrite(Tr("Asemapaikan locator: "));
   TextColor(kLightCyan);
   ConWriteLn(State.LocatorText.c_str());
   ConWriteLn();
@@ -68,7 +69,7 @@ int ReadStationChoice(const bool listed[kStationSlots]) {
   for (;;) {
     GotoXY(1, 14);
     ClrEol();
-    ConWrite("Valinta ? ");
+    ConWrite(Tr("Valinta ? "));
     const int n = ReadInteger();
     if (n == 0 || (n >= 1 && n <= kStationSlots && listed[n - 1])) return n;
   }
@@ -77,19 +78,19 @@ int ReadStationChoice(const bool listed[kStationSlots]) {
 void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
   ClrScr();
   GotoXY(1, 7);
-  ConWriteLn(Cp437("Asemapaikkatiedosto  \"QTH.DTA\"  sisältää seuraavien vaihtoehtoisten"));
-  ConWriteLn("asemapaikkojen tiedot:");
+  ConWriteLn(Tr("Asemapaikkatiedosto  \"QTH.DTA\"  sis\x84lt\x84\x84 seuraavien vaihtoehtoisten"));
+  ConWriteLn(Tr("asemapaikkojen tiedot:"));
   GotoXY(1, 10);
   std::FILE* file = OpenDataFile("QTH.DTA");
   if (!file) {
     State.MissingFileName.Assign("QTH.DTA");
-    State.MissingFileAdvice.Assign("PAIKAT.COM");
+    State.MissingFileAdvice.Assign(Tr("PAIKAT.COM"));
     MissingFileExit();
   }
   bool listed[kStationSlots];
   ListStations(file, listed);
   GotoXY(1, 12);
-  ConWrite("Valitse asemapaikan numero tai muu paikka <0> ");
+  ConWrite(Tr("Valitse asemapaikan numero tai muu paikka <0> "));
   const int n = ReadStationChoice(listed);
   if (n >= 1) {
     State.StationSource = static_cast<int16_t>(n - 1);
@@ -102,7 +103,7 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
     ClrScr();
     GotoXY(1, 10);
     TextColor(kYellow);
-    ConWrite("Asemapaikka: ");
+    ConWrite(Tr("Asemapaikka: "));
     TextColor(kLightCyan);
     ConWriteLn(State.StationName.c_str());
     ConWriteLn();
@@ -121,7 +122,7 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
   PositionToLocator();
   ConWriteLn();
   TextColor(kYellow);
-  ConWrite("locator: ");
+  ConWrite(Tr("locator: "));
   TextColor(kLightCyan);
   ConWrite(State.LocatorText.c_str());
   TextColor(kYellow);
@@ -134,9 +135,9 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
 
 void SelectStation() {
   ClrScr();
-  const bool byLocator = AskYesNo([] {
+  const bool byLocator = AskYesNo(TrContext("Asemapaikka annetaan Maidenhead-locatorilla  k/e ? ", "KE"), [] {
     ClearPromptRow1();
-    ConWrite("Asemapaikka annetaan Maidenhead-locatorilla  k/e ? ");
+    ConWrite(Tr("Asemapaikka annetaan Maidenhead-locatorilla  k/e ? "));
   });
   double latDeg = 0;
   double lonDeg = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/coordinate_entry.h"
 #include "palloke/geodesy/locator.h"
@@ -12,11 +13,11 @@
 #include "platform/pc.h"
 
 void EnterTargetPosition() {
-  State.TargetName.Assign("Valinta");
+  State.TargetName.Assign(Tr("Valinta"));
   State.ChosenRecordIndex = 0;
-  const bool byLocator = AskYesNo([] {
+  const bool byLocator = AskYesNo(TrContext("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ? ", "KE"), [] {
     ClearPromptRow1();
-    WritePromptBuffered("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ? ");
+    WritePromptBuffered(Tr("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ? "));
   });
   double latDeg;
   double lonDeg;
@@ -39,15 +40,15 @@ void EnterTargetPosition() {
 namespace {
 
 const char* SearchPrompt(PlaceFileKind file) {
-  if (file == PlaceFileKind::kDxccList) return "Tunnus tai tunnuksen alkuosa ? ";
-  if (file == PlaceFileKind::kCallGroups) return "Kutsu tai kutsun alkuosa ? ";
-  return "Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? ";
+  if (file == PlaceFileKind::kDxccList) return Tr("Tunnus tai tunnuksen alkuosa ? ");
+  if (file == PlaceFileKind::kCallGroups) return Tr("Kutsu tai kutsun alkuosa ? ");
+  return Tr("Anna kohteen nimi tai vain sen alkuosa pienin kirjaimin ? ");
 }
 
 bool AskWhetherOneOfThese() {
-  return AskYesNo([] {
+  return AskYesNo(TrContext("  Joku naista  k/e ?  ", "KE"), [] {
     ClearPromptRow3();
-    WritePromptBuffered("  Joku naista  k/e ?  ");
+    WritePromptBuffered(Tr("  Joku naista  k/e ?  "));
   });
 }
 
@@ -115,7 +116,7 @@ void SearchPlaces() {
       return;
     }
   }
-  const char* question = file == PlaceFileKind::kDxccList ? "  Tunnuksen numero ? " : "  Kohdepaikan numero ? ";
+  const char* question = file == PlaceFileKind::kDxccList ? Tr("  Tunnuksen numero ? ") : Tr("  Kohdepaikan numero ? ");
   const int m = ReadRecordChoice(question, p);
   const int k = m - 1;
   TakeChosenRecord(k, State.PlaceNames[k]);

@@ -9,6 +9,7 @@
 #include "common/cp437.h"
 #include "common/formats/rotator_calibration.h"
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_card.h"
 #include "palloke/shell/prompt.h"
@@ -45,7 +46,7 @@ void CheckRotatorMode() {
     if (State.RotatorMode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
     State.RotatorMode = RotatorModeKind::kAutomatic;
   } else {
-    WriteRow25(kMessageColumn, Cp437("Antennin suunta ei ole automaattiohjauksella  "));
+    WriteRow25(kMessageColumn, Tr("Antennin suunta ei ole automaattiohjauksella  "));
     State.RotatorMode = RotatorModeKind::kManual;
   }
 }
@@ -65,7 +66,8 @@ bool TurnAntenna() {
   const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, State.RotatorBearing))));
   SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
 
-  const std::string waiting = Cp437("Antennin ohjaus: Suunta muuttuu ... odota    ");
+  // TRANSLATORS: exactly 45 cells: the word in cells 37-41 blinks (8 cells from cell 37 are blanked)
+  const std::string waiting = Tr("Antennin ohjaus: Suunta muuttuu ... odota    ");
   const std::string blanks(8, ' ');
   const long timeoutMs = RotatorTimeoutMs();
   const uint64_t startMs = ClockMs();
@@ -89,7 +91,7 @@ bool TurnAntenna() {
   }
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");
-  WritePrompt(timedOut ? Cp437("Time out -- Suuntaohjaus ei toimi !           ")
-                       : Cp437("Antennin ohjaus: Suuntaohjaus valmis          "));
+  WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
+                       : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
   return true;
 }

@@ -5,6 +5,7 @@
 #include "palloke/rotator/rotator_card.h"
 
 #include "common/formats/rotator_calibration.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/fatal_exit.h"
 #include "platform/pc.h"
@@ -22,7 +23,8 @@ void LoadRotatorCalibration() {
   ClrScr();
   if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), State.RotatorCalibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
-    State.MissingFileAdvice.Assign("ROTKAL.COM ja lue ROTOHJE.DOC");
+    // TRANSLATORS: at most 40 cells
+    State.MissingFileAdvice.Assign(Tr("ROTKAL.COM ja lue ROTOHJE.DOC"));
     MissingFileExit();
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
@@ -25,25 +26,25 @@ void ChoosePort() {
   GotoXY(5, 10);
   ClrEol();
   TextColor(kLightGreen);
-  ConWriteLn(Cp437("Antennien ohjauskortit  voidaan kytkeä joko rinnakkaisliitäntään Lpt1"));
-  ConWriteLn(Cp437("    tai Lpt2. Valitse liitäntä."));
+  ConWriteLn(Tr("Antennien ohjauskortit  voidaan kytke\x84 joko rinnakkaisliit\x84nt\x84\x84n Lpt1"));
+  ConWriteLn(Tr("    tai Lpt2. Valitse liit\x84nt\x84."));
   TextColor(kYellow);
   do {
     GotoXY(5, 13);
     ClrEol();
-    ConWrite(Cp437("Rinnakkaisliitäntä Lpt1 <1> tai Lpt2 <2> ? "));
+    ConWrite(Tr("Rinnakkaisliit\x84nt\x84 Lpt1 <1> tai Lpt2 <2> ? "));
     State.LptChoice = ReadReal();
   } while (State.LptChoice != 1 && State.LptChoice != 2);
 
   ClrScr();
   GotoXY(28, 10);
   TextColor(kLightGreen);
-  ConWrite(Cp437("Rinnakkaisliitäntä Lpt"));
+  ConWrite(Tr("Rinnakkaisliit\x84nt\x84 Lpt"));
   ConWriteReal(State.LptChoice, 1, 0);
   ConWriteLn();
   ConWriteLn();
-  ConWriteLn(Cp437("         Antennin suuntaus toimii, kun suunnanohjauskortti on kytketty"));
-  ConWriteLn(Cp437("                             automaattiohjaukselle"));
+  ConWriteLn(Tr("         Antennin suuntaus toimii, kun suunnanohjauskortti on kytketty"));
+  ConWriteLn(Tr("                             automaattiohjaukselle"));
 
   const bool first = State.LptChoice == 1;
   State.RotatorDataPort = first ? 888 : 632;
@@ -71,25 +72,25 @@ bool CheckCard() {
   GotoXY(8, 15);
   ClrEol();
   TextColor(kLightCyan);
-  ConWriteLn(Cp437("Jos käytät antennin ohjausta, kytke se NYT automaattiohjaukselle !"));
+  ConWriteLn(Tr("Jos k\x84yt\x84t antennin ohjausta, kytke se NYT automaattiohjaukselle !"));
   GotoXY(20, 17);
   ClrEol();
   TextColor(kYellow);
-  ConWrite(Cp437("  Kun valmista, paina jotain näppäintä"));
+  ConWrite(Tr("  Kun valmista, paina jotain n\x84pp\x84int\x84"));
   WaitForAnyKeyAt79Row24();
   GotoXY(20, 17);
   ClrEol();
-  ConWriteLn(Cp437("Antennin ohjaustila tarkistetaan.  QRX..."));
+  ConWriteLn(Tr("Antennin ohjaustila tarkistetaan.  QRX..."));
   TurnAntenna();
   ShowPortMessage();
   GotoXY(20, 17);
   ClrEol();
   if (State.RotatorMode == RotatorModeKind::kAutomatic) {
-    ConWriteLn(Cp437(" Automaattinen suunnan ohjaus on käytössä"));
+    ConWriteLn(Tr(" Automaattinen suunnan ohjaus on k\x84yt\x94ss\x84"));
     WaitForAnyKeyAt79Row24();
     return true;
   }
-  ConWriteLn(Cp437(" Automaattinen suunnan ohjaus EI käytössä"));
+  ConWriteLn(Tr(" Automaattinen suunnan ohjaus EI k\x84yt\x94ss\x84"));
   State.RotatorEnabled = false;
   return false;
 }
@@ -98,10 +99,10 @@ bool CheckCard() {
 
 void SetUpRotator() {
   ClrScr();
-  State.RotatorEnabled = AskYesNo([] {
+  State.RotatorEnabled = AskYesNo(TrContext("Antennien ohjaus  k/e ? ", "KE"), [] {
     GotoXY(25, 10);
     ClrEol();
-    ConWrite(Cp437("Antennien ohjaus  k/e ? "));
+    ConWrite(Tr("Antennien ohjaus  k/e ? "));
   });
   ClrScr();
   if (!State.RotatorEnabled) return;
@@ -111,11 +112,11 @@ void SetUpRotator() {
   TextColor(kYellow);
   ShowPortMessage();
   while (!CheckCard()) {
-    const bool again = AskYesNo([] {
+    const bool again = AskYesNo(TrContext("Uusi yritys k/e ? ", "KE"), [] {
       GotoXY(31, 19);
       ClrEol();
       TextColor(kLightCyan);
-      ConWrite(Cp437("Uusi yritys k/e ? "));
+      ConWrite(Tr("Uusi yritys k/e ? "));
     });
     GotoXY(31, 19);
     ClrEol();

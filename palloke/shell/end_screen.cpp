@@ -1,5 +1,6 @@
 #include "palloke/shell/end_screen.h"
 
+#include "common/translation.h"
 #include "platform/pc.h"
 
 void ShowEndScreen() {
@@ -7,7 +8,7 @@ void ShowEndScreen() {
   TextMode();
   ClrScr();
   GotoXY(5, 12);
-  ConWrite("K A T S E L L A A N    K A R T T A A   T A A S   U U D E S T A A N");
+  ConWrite(Tr("K A T S E L L A A N    K A R T T A A   T A A S   U U D E S T A A N"));
   GotoXY(1, 24);
   ExitProgram(0);
 }

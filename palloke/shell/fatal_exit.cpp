@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "platform/pc.h"
@@ -40,36 +41,37 @@ struct ExitScreen {
 // The adapter exit's lines, written from the cursor where the adapter
 // report would have stood.
 const char* const kUnusableAdapterLines[] = {
-    "Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa.",
+    TrNoop("Ohjelma ei ole pystynyt tunnistamaan mikrosi grafiikkaa."),
     "",
-    "    Tämä ohjelma ei valitettavasti toimi  nyt käyttämälläsi mikrolla.",
+    TrNoop("    T\x84m\x84 ohjelma ei valitettavasti toimi  nyt k\x84ytt\x84m\x84ll\x84si mikrolla."),
     "",
-    "    Ohjelma RATAMIKO todennäköisesti toimii. Käytä sen lisänä apuoh-",
-    "    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES",
+    TrNoop("    Ohjelma RATAMIKO todenn\x84k\x94isesti toimii. K\x84yt\x84 sen lis\x84n\x84 apuoh-"),
+    TrNoop("    jelmaa SIMCGA.EXE, jos mikron grafiikka on HERCULES"),
 };
 
 }  // namespace
 
 void MissingFileExit() {
-  ShowExitScreen({std::string("Tiedosto ") + State.MissingFileName.c_str() + " puuttuu tai on virheellinen",
-                  Cp437("         Käytä ohjelmaa ") + State.MissingFileAdvice.c_str(), 1, false});
+  ShowExitScreen({std::string(Tr("Tiedosto ")) + State.MissingFileName.c_str() + Tr(" puuttuu tai on virheellinen"),
+                  // TRANSLATORS: at most 40 cells
+                  std::string(Tr("         K\x84yt\x84 ohjelmaa ")) + State.MissingFileAdvice.c_str(), 1, false});
 }
 
 void PlaceFileMissingExit(const char* fileName) {
-  ShowExitScreen({std::string("Tiedosto ") + fileName + " puuttuu", "", 0, true});
+  ShowExitScreen({std::string(Tr("Tiedosto ")) + fileName + Tr(" puuttuu"), "", 0, true});
 }
 
 void MapFileMissingExit() {
-  ShowExitScreen({"Karttatiedosto KARPISTE.DTA puuttuu", "", 0, false});
+  ShowExitScreen({Tr("Karttatiedosto KARPISTE.DTA puuttuu"), "", 0, false});
 }
 
 void GraphicsUnavailableExit() {
-  ShowExitScreen({Cp437("Grafiikkanäyttöä ei voitu avata, joten karttaa ei voi näyttää."),
-                  Cp437("Käynnistä ohjelma ikkunaan (graafinen työpöytä)."), 10, false});
+  ShowExitScreen({Tr("Grafiikkan\x84ytt\x94\x84 ei voitu avata, joten karttaa ei voi n\x84ytt\x84\x84."),
+                  Tr("K\x84ynnist\x84 ohjelma ikkunaan (graafinen ty\x94p\x94yt\x84)."), 10, false});
 }
 
 void UnusableAdapterExit() {
-  for (const char* line : kUnusableAdapterLines) ConWriteLn(Cp437(line));
+  for (const char* line : kUnusableAdapterLines) ConWriteLn(Tr(line));
   GotoXY(79, 24);
   ExitProgram(0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/translation.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
@@ -31,10 +32,11 @@ bool MapLoaded() { return State.MapSegmentCount > 0; }
 // shown), or from the data-source menus. False when the search found
 // nothing to show.
 bool ChooseTarget() {
-  State.PickOnMap = AskLetterAt("KE", 56, State.PromptRow3, " k/e ? ", 63) == 'K';
+  State.PickOnMap = AskLetterAt("KE", TrContext("Kohde valitaan kartalla liikutettavalla osoittimella", "KE"), 56,
+                                State.PromptRow3, Tr(" k/e ? "), 63) == 'K';
   if (State.PickOnMap) {
     State.PathPointCount = 0;
-    State.TargetName.Assign("Osoitettu");
+    State.TargetName.Assign(Tr("Osoitettu"));
     State.DxccListChosen = 0;
     return true;
   }
@@ -69,8 +71,8 @@ bool AfterDisplay() {
   }
   Bell();
   State.SunMapDrawing = false;
-  PickTargetOnMap("  U U S I  X-OSOITIN liikkuu kartalla kursorin nuoli-painikkeilla",
-                  "Kun  U U S I  X-OSOITIN  on halutussa kohteessa, paina F4");
+  PickTargetOnMap(Tr("  U U S I  X-OSOITIN liikkuu kartalla kursorin nuoli-painikkeilla"),
+                  Tr("Kun  U U S I  X-OSOITIN  on halutussa kohteessa, paina F4"));
   return true;
 }
 
@@ -116,11 +118,13 @@ void AskForAnotherTarget() {
   // the great circle; the question is then asked again.
   const auto ask = [] {
     ClearPromptRow1();
-    WritePromptBuffered("  Toinen kohdepaikka  k/e ? ");
+    WritePromptBuffered(Tr("  Toinen kohdepaikka  k/e ? "));
   };
-  const std::string letters = "EK" + OtherPathLetter();
+  const std::string otherPath = OtherPathLetter();
+  const std::string letters = otherPath.empty() ? "EK" : "EKP";
+  const std::string typed = TrContext("  Toinen kohdepaikka  k/e ? ", "EK") + otherPath;
   char answer;
-  while ((answer = ReadLetter(letters.c_str(), ask)) != 'E' && answer != 'K') TurnToOtherPath();
+  while ((answer = ReadLetter(letters.c_str(), typed.c_str(), ask)) == 'P') TurnToOtherPath();
   const bool another = answer == 'K';
   ForgetLongPath();
   ClearPromptRows231();
@@ -153,8 +157,8 @@ void RunOnePass() {
   }
   ShowMapWithStation();
   if (State.PickOnMap)
-    PickTargetOnMap("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla",
-                    "Kun  X  on halutussa kohteessa, paina F4");
+    PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
+                    Tr("Kun  X  on halutussa kohteessa, paina F4"));
   ShowTarget();
 }
 

@@ -52,20 +52,24 @@ int ReadUpperKey() {
   return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
 }
 
-char ReadLetter(const char* letters, const std::function<void()>& ask) {
+char ReadLetter(const char* letters, const char* typed, const std::function<void()>& ask) {
+  // A translation with another number of letters would mix up the answers.
+  if (std::strlen(typed) != std::strlen(letters)) typed = letters;
   for (;;) {
     if (ask) ask();
     const int key = ReadUpperKey();
-    if (key != 0 && std::strchr(letters, key)) return static_cast<char>(key);
+    const char* found = key != 0 ? std::strchr(typed, key) : nullptr;
+    if (found) return letters[found - typed];
   }
 }
 
-char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn) {
-  return ReadLetter(letters, [&] {
+char AskLetterAt(const char* letters, const char* typed, int column, int row, const std::string& text,
+                 int keyColumn) {
+  return ReadLetter(letters, typed, [&] {
     GotoXY(column, row);
     WritePromptBuffered(text);
     GotoXY(keyColumn, row);
   });
 }
 
-bool AskYesNo(const std::function<void()>& ask) { return ReadLetter("KE", ask) == 'K'; }
+bool AskYesNo(const char* typed, const std::function<void()>& ask) { return ReadLetter("KE", typed, ask) == 'K'; }

@@ -19,15 +19,20 @@ void ClearPromptRow3();
 // Clears rows 2, 3, 1 in that order (the cursor ends at column 1 of row 1).
 void ClearPromptRows231();
 
-// Reads keys until one of `letters` (upper-cased) comes, calling `ask`
-// before every read to write the question again. A function or cursor key
-// is not a letter: its scan code is dropped with it.
-char ReadLetter(const char* letters, const std::function<void()>& ask);
+// Reads keys until one of the question's letters comes, calling `ask`
+// before every read to write the question again, and gives the program's
+// own letter for it. `letters` are the letters the program tests, `typed`
+// the keys of the question in the user's language, in the same order:
+// TrContext(the question, letters). A function or cursor key is not a
+// letter: its scan code is dropped with it.
+char ReadLetter(const char* letters, const char* typed, const std::function<void()>& ask);
 // A letter question written as prompt text at (column, row); the key is
 // read with the cursor at `keyColumn` of that row.
-char AskLetterAt(const char* letters, int column, int row, const std::string& text, int keyColumn);
-// The k/e question at a fixed place: `ask` rewrites it; true for K.
-bool AskYesNo(const std::function<void()>& ask);
+char AskLetterAt(const char* letters, const char* typed, int column, int row, const std::string& text,
+                 int keyColumn);
+// The k/e question at a fixed place: `ask` rewrites it; true for K (yes).
+// `typed` is TrContext(the question, "KE").
+bool AskYesNo(const char* typed, const std::function<void()>& ask);
 // Waits for any key; a function or cursor key counts as one key.
 void WaitForAnyKey();
 // One key, upper-cased; a function or cursor key gives 0 (its scan code read).

@@ -1,4 +1,5 @@
 #include "palloke/shell/fatal_exit.h"
+#include "common/translation.h"
 #include "palloke/shell/startup_dialogs.h"
 
 #include <cassert>
@@ -55,16 +56,16 @@ void DetectAdapter() {
   State.GraphMode = static_cast<int16_t>(mode);
   if (!ChooseMapLayout(driver)) UnusableAdapterExit();
   if (driver == kDriverVga) {
-    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan VGA"));
+    ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
-    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan EGA"));
+    ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan EGA"));
     const bool shortMap = State.MapLayout == MapLayoutKind::kShort;
-    ConWriteLn(Cp437(shortMap ? "Karttakuvio lyhyt Y-suunnassa" : "Karttakuvio pitkä Y-suunnassa"));
+    ConWriteLn(shortMap ? Tr("Karttakuvio lyhyt Y-suunnassa") : Tr("Karttakuvio pitk\x84 Y-suunnassa"));
   } else {
-    ConWriteLn(Cp437("Ohjelma on todennut mikron grafiikan olevan CGA"));
+    ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan CGA"));
   }
   TextColor(kLightMagenta);
-  ConWrite(std::string(75, ' ') + Cp437("VÄLI"));
+  ConWrite(std::string(75, ' ') + Tr("V\x8eLI"));
   WaitForAnyKeyAt79();
 }
 
@@ -72,34 +73,38 @@ void ChooseMapColour() {
   ClrScr();
   TextColor(kLightGreen);
   GotoXY(1, 2);
-  ConWriteLn(Cp437("KARTAN VÄRI"));
+  ConWriteLn(Tr("KARTAN V\x8eRI"));
   TextColor(kYellow);
   ConWriteLn();
   State.MapColour = kLightGreen;
-  ConWriteLn(Cp437("Monitorissa esitetyn kartan värin määrää komennossa \"HiResColor(C)\""));
-  ConWriteLn(Cp437("olevan muuttujan C arvo."));
+  // TRANSLATORS: at most 79 cells
+  ConWriteLn(Tr("Monitorissa esitetyn kartan v\x84rin m\x84\x84r\x84\x84 komennossa \"HiResColor(C)\""));
+  // TRANSLATORS: at most 79 cells
+  ConWriteLn(Tr("olevan muuttujan C arvo."));
   ConWriteLn();
-  ConWriteLn(Cp437("Eri grafiikkayksiköissä monitorin väri reagoi eri tavoin  muuttujan"));
-  ConWriteLn(Cp437("C arvoon."));
+  // TRANSLATORS: at most 79 cells
+  ConWriteLn(Tr("Eri grafiikkayksik\x94iss\x84 monitorin v\x84ri reagoi eri tavoin  muuttujan"));
+  // TRANSLATORS: at most 79 cells
+  ConWriteLn(Tr("C arvoon."));
   ConWriteLn();
-  ConWriteLn(Cp437("Ohjelma antaa muuttujalle C arvon ") + FormatInteger(State.MapColour, 2) +
-             Cp437(" ja tämä arvo säilyy, jos väri-"));
-  ConWriteLn(Cp437("komentoa ei haluta muuttaa."));
+  ConWriteLn(Tr("Ohjelma antaa muuttujalle C arvon ") + FormatInteger(State.MapColour, 2) +
+             Tr(" ja t\x84m\x84 arvo s\x84ilyy, jos v\x84ri-"));
+  ConWriteLn(Tr("komentoa ei haluta muuttaa."));
   ConWriteLn();
-  const bool change = AskYesNo([] {
+  const bool change = AskYesNo(TrContext("Kartan v\x84rikomento muutetaan k/e ? ", "KE"), [] {
     GotoXY(1, 13);
     ClrEol();
-    ConWrite(Cp437("Kartan värikomento muutetaan k/e ? "));
+    ConWrite(Tr("Kartan v\x84rikomento muutetaan k/e ? "));
   });
   if (change) {
-    ConWriteLn(Cp437("Kokeile C:lle arvoja värien taulukosta:"));
+    ConWriteLn(Tr("Kokeile C:lle arvoja v\x84rien taulukosta:"));
     ConWriteLn();
     ConWriteLn(" 0: black           1: blue            2: green           3: cyan");
     ConWriteLn(" 4: red             5: magenta         6: brown           7: light grey");
     ConWriteLn(" 8: dark grey       9: light blue     10: light green    11: light cyan");
     ConWriteLn("12: light red      13: light magenta  14: yellow         15: white");
     ConWriteLn();
-    ConWrite("Muuttujan C arvo ? ");
+    ConWrite(Tr("Muuttujan C arvo ? "));
     State.MapColour = static_cast<int16_t>(ReadIntegerOr(State.MapColour));
   }
   ClrScr();
@@ -109,13 +114,14 @@ void ChooseMapColour() {
 void EnterClockOffset() {
   ClrScr();
   GotoXY(3, State.PromptRow1);
-  ConWrite("Tietokoneen kellon on oltava paikallisessa ajassa ");
+  ConWrite(Tr("Tietokoneen kellon on oltava paikallisessa ajassa "));
   GotoXY(3, State.PromptRow2);
-  ConWrite("Huomaa erotuksen etumerkki (+ tai -)");
+  // TRANSLATORS: at most 77 cells
+  ConWrite(Tr("Huomaa erotuksen etumerkki (+ tai -)"));
   for (;;) {
     GotoXY(3, State.PromptRow3);
     ClrEol();
-    ConWrite("Erotus (Paikallinen aika - UTC) tuntia ?  ");
+    ConWrite(Tr("Erotus (Paikallinen aika - UTC) tuntia ?  "));
     const int hours = ReadIntegerOr(MachineUtcOffsetHours());
     if (hours >= kLowestUtcOffsetHours && hours <= kHighestUtcOffsetHours) {
       State.UtcOffsetHours = static_cast<int16_t>(hours);

@@ -4,6 +4,7 @@
 
 #include "common/cp437.h"
 #include "common/number_rules.h"
+#include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/prompt.h"
 #include "palloke/sun/calendar.h"
@@ -15,17 +16,17 @@ namespace {
 
 void ExplainTimeFunctions() {
   GotoXY(3, 3);
-  ConWriteLn("Valittavissa on kolme aikafunktiota.");
-  ConWriteLn("   - laskenta reaaliajassa");
-  ConWriteLn(Cp437("   - auringon nousuaika, keskipäivän aika ja auringon laskuaika"));
-  ConWriteLn("   - laskenta valituin aikaportain");
+  ConWriteLn(Tr("Valittavissa on kolme aikafunktiota."));
+  ConWriteLn(Tr("   - laskenta reaaliajassa"));
+  ConWriteLn(Tr("   - auringon nousuaika, keskip\x84iv\x84n aika ja auringon laskuaika"));
+  ConWriteLn(Tr("   - laskenta valituin aikaportain"));
   GotoXY(1, State.PromptRow1);
 }
 
 void StartSteppedComputation() {
   ClearPromptRow2();
   ClearPromptRow1();
-  WritePromptAt(3, State.PromptRow2, "Laskenta valittavin aika-askelin");
+  WritePromptAt(3, State.PromptRow2, Tr("Laskenta valittavin aika-askelin"));
   EnterStartDateTime();
   State.SteppedMode = true;
   State.DayCount = State.EnteredDayCount;
@@ -34,12 +35,12 @@ void StartSteppedComputation() {
   State.CalcMonth = State.EnteredMonth;
   State.CalcDay = State.EnteredDay;
   ClearPromptRow2();
-  WritePromptAt(3, State.PromptRow2, "Ohjelman laskenta-aika tunneissa ? ");
+  WritePromptAt(3, State.PromptRow2, Tr("Ohjelman laskenta-aika tunneissa ? "));
   const double hours = ReadReal();
   State.EndDayCount = hours / 24 + State.EnteredDayCount + 0.00001;
   do {
     ClearPromptRow2();
-    WritePromptAt(3, State.PromptRow2, "Laskennan aikaporras minuuttia ? ");
+    WritePromptAt(3, State.PromptRow2, Tr("Laskennan aikaporras minuuttia ? "));
     State.StepDays = ReadReal() / 1440;
     if (State.StepDays == 0) Bell();
   } while (!(State.StepDays > 0));
@@ -49,10 +50,10 @@ void StartSteppedComputation() {
 
 void ChooseTimeFunction() {
   if (State.MapSegmentCount == 0) ExplainTimeFunctions();
-  WritePromptAt(1, State.PromptRow1, "  Laskenta tosiajassa k/e ?");
-  WritePromptAt(3, State.PromptRow2, "Auringon aseman tulostukset");
-  WritePromptAt(3, State.PromptRow3, "Kohde valitaan kartalla liikutettavalla osoittimella");
-  const bool realTime = AskLetterAt("KE", 29, State.PromptRow1, "  ", 29) == 'K';
+  WritePromptAt(1, State.PromptRow1, Tr("  Laskenta tosiajassa k/e ?"));
+  WritePromptAt(3, State.PromptRow2, Tr("Auringon aseman tulostukset"));
+  WritePromptAt(3, State.PromptRow3, Tr("Kohde valitaan kartalla liikutettavalla osoittimella"));
+  const bool realTime = AskLetterAt("KE", TrContext("  Laskenta tosiajassa k/e ?", "KE"), 29, State.PromptRow1, "  ", 29) == 'K';
   ClearPromptRow1();
   if (realTime) {
     State.RealTimeMode = true;
@@ -60,17 +61,17 @@ void ChooseTimeFunction() {
     ReadClockDate();
     ReadClockTime();
     FormatDateTexts();
-    WritePromptBuffered(std::string("  Aika ") + State.DayText.c_str() + "." + State.MonthText.c_str() +
-                        "." + State.YearText.c_str() + "  UTC " + State.ClockTimeText.c_str());
+    WritePromptBuffered(std::string(Tr("  Aika ")) + State.DayText.c_str() + "." + State.MonthText.c_str() +
+                        "." + State.YearText.c_str() + Tr("  UTC ") + State.ClockTimeText.c_str());
     ClearPromptRow2();
-    WritePromptBuffered("  Laskenta keskeytyy painettaessa F10");
+    WritePromptBuffered(Tr("  Laskenta keskeytyy painettaessa F10"));
     return;
   }
   State.RealTimeMode = false;
-  State.SunEventsMode = AskLetterAt("KE", 31, State.PromptRow2, " k/e ? ", 38) == 'K';
+  State.SunEventsMode = AskLetterAt("KE", TrContext("Auringon aseman tulostukset", "KE"), 31, State.PromptRow2, Tr(" k/e ? "), 38) == 'K';
   ClearPromptRow2();
   if (State.SunEventsMode) {
-    WritePromptBuffered("  Auringon kolme asemaa tulostetaan");
+    WritePromptBuffered(Tr("  Auringon kolme asemaa tulostetaan"));
     EnterEventDate();
   } else {
     StartSteppedComputation();

@@ -1,7 +1,8 @@
-// The ncurses terminal backend: the cells as UTF-8 in the PC colours, keys
-// as a PC keyboard gives them, the graphics screen as pixels or character
-// art (tty_graphics_screen.h). The terminal is restored on every way out:
-// a normal end, Ctrl-C, SIGTERM and SIGHUP.
+// The ncurses terminal backend: the cells in the PC colours (as UTF-8, or
+// without it as line drawing and ASCII), keys as a PC keyboard gives them,
+// the graphics screen as pixels or character art (tty_graphics_screen.h).
+// The terminal is restored on every way out: a normal end, Ctrl-C, SIGTERM
+// and SIGHUP.
 
 #include <fcntl.h>
 #include <langinfo.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "palloke/places/place_files.h"
+#include "palloke/places/search_match.h"
 
 namespace {
 
@@ -165,4 +167,21 @@ TEST(ShippedData, PlaceNamesAndCallGroupsSearchable) {
     EXPECT_TRUE(p.Lat > 35 && p.Lat < 78 && p.Lon > 19 && p.Lon < 180) << name;
   }
   EXPECT_GE(district3, 15);
+}
+
+TEST(ShippedData, CallGroupNamesFollowTheNotationAndTheirBeginningsFindThem) {
+  for (const auto& p : ReadPlaces("QRAU.DTA", 251)) {
+    const std::string name = Name(p);
+    if (name.empty()) continue;
+    // Read as groups, never taken as written: no '-' is left in a group.
+    for (const std::string& group : CallGroupMembers(name)) EXPECT_EQ(std::string::npos, group.find('-')) << name;
+    // What found a name before (its beginning as stored) still finds it.
+    for (size_t n = 0; n <= name.size(); ++n) EXPECT_TRUE(CallGroupMatchesKey(name, name.substr(0, n))) << name << n;
+  }
+  // A typed key had no blanks: the beginnings up to the first blank.
+  for (const auto& p : ReadPlaces("QRAX.DTA", 251)) {
+    const std::string name = Name(p);
+    const size_t words = std::min(name.find(' '), name.size());
+    for (size_t n = 0; n <= words; ++n) EXPECT_TRUE(NameMatchesKey(name, name.substr(0, n))) << name << n;
+  }
 }

@@ -29,10 +29,24 @@ TEST(Prompt, LetterQuestionRepeatsAndIgnoresFunctionKeys) {
   int asked = 0;
   // Left arrow's scan code is 75, the code of K: it must not answer K.
   QueueKeys("x{Left}{F10}e");
-  EXPECT_FALSE(AskYesNo([&] { ++asked; }));
+  EXPECT_FALSE(AskYesNo("KE", [&] { ++asked; }));
   EXPECT_EQ(4, asked);
   QueueKeys("qk");
-  EXPECT_TRUE(AskYesNo(nullptr));
+  EXPECT_TRUE(AskYesNo("KE", nullptr));
   QueueKeys("zXu");
-  EXPECT_EQ('X', ReadLetter("XUL", nullptr));
+  EXPECT_EQ('X', ReadLetter("XUL", "XUL", nullptr));
+}
+
+TEST(Prompt, TranslatedLettersAnswerWithTheProgramsOwnLetter) {
+  ResetHeadlessPc();
+  // "y/n": the Finnish letters no longer answer; y is K, n is E.
+  QueueKeys("kenY");
+  EXPECT_EQ('E', ReadLetter("KE", "YN", nullptr));
+  EXPECT_EQ('K', ReadLetter("KE", "YN", nullptr));
+  // Letters that move: the menu's second letter is typed as B.
+  QueueKeys("sb");
+  EXPECT_EQ('S', ReadLetter("LSX", "LBX", nullptr));
+  // A translation with another number of letters keeps the program's own.
+  QueueKeys("yk");
+  EXPECT_TRUE(AskYesNo("YNX", nullptr));
 }

@@ -75,7 +75,9 @@ done
 
 # In English the line is "Long path" and the key L (P is then a key like
 # any other).
-LC_ALL=C.UTF-8 LANGUAGE=en run english sim:speed=0,start=85 "K1{Enter}xx${target}abc{dump asked}P{dump p}L{dump long}E"
+# Every question then takes its English letters.
+to_rotator='xxxNYKP20LEx2{Enter}' LC_ALL=C.UTF-8 LANGUAGE=en \
+  run english sim:speed=0,start=85 "Y1{Enter}xxNY1993{Enter}6{Enter}21{Enter}NMLYFN20XRabc{dump asked}P{dump p}L{dump long}N"
 [ "$(row "$work/english/asked.txt" 22)" = '     Long path 119.7  33386 km' ] ||
   fail "English line: '$(row "$work/english/asked.txt" 22)'"
 cmp -s "$work/english/asked.txt" "$work/english/p.txt" || fail "P in English changed the screen"

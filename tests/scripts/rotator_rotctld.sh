@@ -53,7 +53,7 @@ start_daemon
 run 'K1{Enter}x{dump result}x'
 [ "$(row "$work/result.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "check through rotctld"
 [ "$(row "$work/result.txt" 22)" = "" ] || fail "a port message: $(row "$work/result.txt" 22)"
-[ "$(ask p | head -1)" = "0.00" ] || fail "the check moved the rotator"
+[ "$(ask p | sed -n 1p)" = "0.00" ] || fail "the check moved the rotator"
 went_on || fail "exit code $code"
 
 # A whole session with steering: station KP20LE, the sun events of a date,
@@ -64,7 +64,7 @@ run "${session}KP68MX{dump rise}a{dump noon}b{dump set}c{dump another}E"
 [ "$code" = 0 ] || fail "steered session: exit code $code"
 [ "$(row "$work/rise.txt" 1)" = "  Suunta kohteeseen  17.9 etaisyys  1048 km  locator: KP68MX" ] || fail "result line"
 [ "$(row "$work/rise.txt" 25)" = "             Antennin ohjaus: Suuntaohjaus valmis" ] || fail "arrival: $(row "$work/rise.txt" 25)"
-azimuth=$(ask p | head -1)
+azimuth=$(ask p | sed -n 1p)
 awk -v a="$azimuth" 'BEGIN { exit !(a > 16.9 && a < 18.9) }' || fail "the dummy stands at $azimuth, not at 17.9"
 grep -q 'Toinen kohdepaikka  k/e ?' "$work/another.txt" || fail "the session went on after the turn"
 
