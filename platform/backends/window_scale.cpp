@@ -4,10 +4,19 @@
 #include <cstring>
 
 int WindowScaleForDesktop(int desktopWidth, int desktopHeight) {
-  // Room is left round the window for the desktop's panels and others.
-  const int64_t byWidth = static_cast<int64_t>(desktopWidth) * 4 / 5 / 640;
-  const int64_t byHeight = static_cast<int64_t>(desktopHeight) * 4 / 5 / 480;
-  return static_cast<int>(std::max<int64_t>(1, std::min(byWidth, byHeight)));
+  // The window takes at most four fifths of the desktop's area, and each
+  // side leaves a twentieth of the desktop for the frame and the panels: a
+  // 1920x1080 desktop gets 1280x960, a 1366x768 one 640x480.
+  const int64_t width = std::max(0, desktopWidth), height = std::max(0, desktopHeight);
+  int scale = 1;
+  for (int64_t next = 2;; ++next) {
+    const int64_t w = 640 * next, h = 480 * next;
+    const bool sidesFit = w * 20 <= width * 19 && h * 20 <= height * 19;
+    const bool areaFits = w * h * 5 <= width * height * 4;
+    if (!sidesFit || !areaFits) break;
+    scale = static_cast<int>(next);
+  }
+  return scale;
 }
 
 PixelRect LetterboxArea(int windowWidth, int windowHeight) {

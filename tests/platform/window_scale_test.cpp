@@ -14,12 +14,13 @@ RenderedScreen Frame(int width, int height, uint32_t fill) {
 }
 }  // namespace
 
-TEST(WindowScale, WholeMultipleInFourFifthsOfTheDesktop) {
+TEST(WindowScale, WholeMultipleInFourFifthsOfTheDesktopArea) {
   const struct {
     int Width, Height, Scale;
-  } cases[] = {{1280, 1024, 1}, {1920, 1080, 1}, {1600, 1200, 2}, {2560, 1440, 2},
-               {3840, 2160, 3}, {5120, 2880, 4}, {800, 600, 1},   {0, 0, 1},
-               {1599, 1200, 1}, {7680, 1080, 1}};
+  } cases[] = {{1280, 1024, 1}, {1920, 1080, 2}, {1920, 1040, 2}, {1366, 768, 1},
+               {1400, 1050, 1}, {1600, 1200, 2}, {2560, 1440, 2}, {3840, 2160, 4},
+               {5120, 2880, 5}, {800, 600, 1},   {0, 0, 1},       {-5, 900, 1},
+               {1920, 1010, 1}, {7680, 1080, 2}};
   for (const auto& c : cases)
     EXPECT_EQ(c.Scale, WindowScaleForDesktop(c.Width, c.Height)) << c.Width << "x" << c.Height;
 }

@@ -46,11 +46,14 @@ stop_program() {  # stop_program SIGNAL: sends it, waits; the exit code in $stat
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 brightness() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
 
-# The largest whole multiple of 640x480 within 80 % of the desktop each way.
+# The largest whole multiple of 640x480 within 80 % of the desktop's area.
 start_program 1920x1080x24
-[ "$(window_size)" = 640x480 ] || fail "window $(window_size) on 1920x1080, wanted 640x480"
+[ "$(window_size)" = 1280x960 ] || fail "window $(window_size) on 1920x1080, wanted 1280x960"
 stop_program TERM
 [ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
+start_program 1366x768x24
+[ "$(window_size)" = 640x480 ] || fail "window $(window_size) on 1366x768, wanted 640x480"
+stop_program TERM
 
 start_program 1600x1200x24
 [ "$(window_size)" = 1280x960 ] || fail "window $(window_size) on 1600x1200, wanted 1280x960"
