@@ -111,3 +111,12 @@ std::string Utf8ToCp437(const std::string& utf8) {
   }
   return out;
 }
+
+std::string VisibleText(const std::string& cp437, size_t room) {
+  std::string shown = cp437.substr(0, room);
+  for (char& c : shown) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) c = '?';
+  }
+  return shown;
+}

@@ -18,6 +18,12 @@ void AppendUtf8(std::string& out, char32_t character);
 // U+FFFD and advance by one.
 char32_t NextUtf8(const std::string& text, size_t& pos);
 
+// Text from outside the program (a daemon's reply, a command's error
+// output, a path from a setting), CP437, made safe to show: every control
+// byte (below 32, and 127) becomes '?', so none can move the cursor, ring
+// the bell or start an escape sequence; at most `room` characters are kept.
+std::string VisibleText(const std::string& cp437, size_t room = std::string::npos);
+
 // A text written in the source as UTF-8, in the CP437 bytes of the screen
 // and the files: Cp437("Käytä") gives "K\x84yt\x84".
 inline std::string Cp437(const std::string& utf8) { return Utf8ToCp437(utf8); }

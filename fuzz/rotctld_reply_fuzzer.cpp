@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(line.find('\n') == std::string::npos);
       double az = 0;
       if (ParseAzimuthReply(line, az)) FUZZ_CHECK(std::isfinite(az));
+      int code = 0;
+      if (ParseReportLine(line, code)) FUZZ_CHECK(line.compare(0, 5, "RPRT ") == 0 && code >= -1000 && code <= 1000);
     }
     FUZZ_CHECK(buffer.find('\n') == std::string::npos);
   }

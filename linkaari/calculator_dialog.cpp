@@ -68,8 +68,14 @@ void ShowOnePoint(const char* heading, int index, double lon) {
 
 // At the end the listing goes to the printer; a failure is shown and waited on.
 void FinishListing() {
-  if (!Calculator.PrintToPrinter || PrinterFinish()) return;
+  if (!Calculator.PrintToPrinter) return;
+  // lp may take a while to answer: the screen says why nothing happens.
   TextColor(kTextColour);
+  WriteAt(1, 12, Tr("Tulostetta l\x84hetet\x84\x84n kirjoittimelle, odota..."));
+  const bool printed = PrinterFinish();
+  GotoXY(1, 12);
+  ClrEol();
+  if (printed) return;
   ClrScr();
   ShowPrinterFailure();
   GotoXY(79, 24);

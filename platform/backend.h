@@ -29,6 +29,9 @@ class Backend {
   virtual void CloseGraphics() {}
   // Called once by ExitProgram before the process ends.
   virtual void Shutdown(int exitCode) = 0;
+  // Called instead of Shutdown when a signal ends the program: gives the
+  // terminal back at once, leaving no screen text and waiting for nothing.
+  virtual void CloseForSignal() {}
   // Whether the clock is virtual (headless) or real.
   virtual bool VirtualClock() const { return false; }
 };

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 
 namespace {
 // An empty poll of KeyPressed waits for a key until the next tenth of a
@@ -20,8 +21,11 @@ int PopKey() {
 }
 }  // namespace
 
+// A signal that asked the program to end is acted on wherever it waits,
+// sleeps or reads the clock: a long computation comes by one of these.
 int ReadKey() {
   while (Pc.KeyQueue.empty()) {
+    EndOnPendingSignal();
     ActiveBackend->Present();
     ActiveBackend->WaitForKey(-1);
   }
@@ -39,6 +43,7 @@ int MsIntoTenth() {
 }  // namespace
 
 bool KeyPressed() {
+  EndOnPendingSignal();
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
   // One millisecond past the tenth: the backends count whole milliseconds,
@@ -48,6 +53,7 @@ bool KeyPressed() {
 }
 
 void Delay(int milliseconds) {
+  EndOnPendingSignal();
   if (milliseconds <= 0) return;
   ActiveBackend->Present();
   ActiveBackend->Sleep(milliseconds);
@@ -58,7 +64,10 @@ void Bell() {
   ActiveBackend->Bell();
 }
 
-uint64_t ClockMs() { return ActiveBackend->NowMs(); }
+uint64_t ClockMs() {
+  EndOnPendingSignal();
+  return ActiveBackend->NowMs();
+}
 
 namespace {
 // The PC clock as broken-down local time.

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "common/cp437.h"
 #include "platform/devices/port_devices.h"
 #include "platform/pc.h"
 
@@ -54,5 +55,6 @@ void PortWrite(uint16_t address, uint8_t value) {
 
 std::string PortMessage(int lptNumber) {
   if (lptNumber != 1 && lptNumber != 2) return "";
-  return PortFor(lptNumber).Message();
+  // A daemon's reply quoted in it is shown, never obeyed.
+  return VisibleText(PortFor(lptNumber).Message());
 }

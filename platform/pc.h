@@ -17,6 +17,11 @@ void StartPc(const char* programName);
 // Ends the program with `exitCode`: closes graphics, restores the terminal,
 // lets the headless backend write its `final` dump. Never returns.
 [[noreturn]] void ExitProgram(int exitCode);
+// Ends the program after SIGINT, SIGTERM or SIGHUP (see end_signals.h),
+// with 128 + the signal's number: the screen is given back at once and
+// nothing is left on it, then the listing collected for the printer is
+// sent, or kept in its file, which is named on standard error.
+[[noreturn]] void EndProgramOnSignal(int signalNumber);
 
 // -------------------------------------------------------------- text screen
 

@@ -7,6 +7,7 @@
 
 #include "common/cp437.h"
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 
 // Never destroyed by the exit handlers: ExitProgram ends the backend in
 // order, and an exit from inside a library (Xlib's, when the display has
@@ -87,10 +88,31 @@ int64_t ClockSetting(const char* programName) {
   return start;
 }
 
+// The screen is gone: what the printer could not take (and where it is
+// kept), and the data files that could not be read, go to stderr.
+void ReportWhatWasNotDone(bool printed) {
+  if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
+  std::fputs(TakeDataFileComplaints().c_str(), stderr);
+  const std::string unsaved = PrinterUnsavedText();
+  if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
+  std::fflush(nullptr);
+}
+
+void FinishOnUnexpectedExit() {
+  if (ProgramEnding()) return;
+  MarkProgramEnding();
+  ReportWhatWasNotDone(PrinterFinish());
+}
+
 }  // namespace
 
 void StartPc(const char* programName) {
   PrinterStart(programName);
+  // Before the backend: SDL leaves signals alone that already have a handler.
+  CatchEndSignals(nullptr);
+  // An exit from inside a library (Xlib's, when the X server has gone)
+  // still sends or keeps the listing.
+  std::atexit(FinishOnUnexpectedExit);
   // Every setting is checked before a backend takes the terminal or a window.
   const Adapter adapter = AdapterSetting(programName);
   const int64_t clockStart = ClockSetting(programName);
@@ -128,15 +150,21 @@ void StartPc(const char* programName) {
 }
 
 void ExitProgram(int exitCode) {
+  MarkProgramEnding();
   const bool printed = PrinterFinish();
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
-  // The screen is gone: what the printer could not take goes to stderr.
-  if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
-  std::fputs(TakeDataFileComplaints().c_str(), stderr);
-  const std::string unsaved = PrinterUnsavedText();
-  if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
-  std::fflush(nullptr);
+  ReportWhatWasNotDone(printed);
   std::exit(exitCode);
+}
+
+void EndProgramOnSignal(int signalNumber) {
+  MarkProgramEnding();
+  if (ActiveBackend) ActiveBackend->CloseForSignal();
+  // The screen that named a kept listing is gone with the terminal: the
+  // file is named again on stderr.
+  const bool printed = PrinterFinish();
+  ReportWhatWasNotDone(printed && PrinterKeptPath().empty());
+  std::exit(128 + signalNumber);
 }
 
 std::string DataFilePath(const char* fileName) {

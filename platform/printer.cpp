@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "platform/backend.h"
 #include "platform/pc.h"
 #include "platform/devices/printer_lp.h"
 
@@ -40,6 +42,9 @@ struct PrinterListing {
 
 PrinterListing Printer;
 
+// Characters of a message row: column 80 stays free, so no row wraps.
+constexpr size_t kMessageRowRoom = 79;
+
 PrinterSetting ReadSetting() {
   const char* env = std::getenv("PC_PRINTER");
   const std::string text = env && *env ? env : "lp";  // empty: the default, as unset
@@ -57,15 +62,44 @@ PrinterSetting ReadSetting() {
   } else if (text.rfind("lp:", 0) == 0) {
     setting.Kind = PrinterKind::Invalid;
     // TRANSLATORS: at most 30 cells
-    setting.Problem = Tr("tulostusjonon nimi \"") + Utf8ToCp437(text.substr(3)) +
+    setting.Problem = Tr("tulostusjonon nimi \"") + VisibleText(Utf8ToCp437(text.substr(3))) +
                       // TRANSLATORS: at most 30 cells
                       Tr("\" ei kelpaa");
   } else {
     setting.Kind = PrinterKind::Invalid;
     // TRANSLATORS: at most 60 cells
-    setting.Problem = Cp437("PC_PRINTER=") + Utf8ToCp437(text) + Tr(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
+    setting.Problem = Cp437("PC_PRINTER=") + VisibleText(Utf8ToCp437(text)) + Tr(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
   }
   return setting;
+}
+
+// Appends to the file PC_PRINTER names. It is opened without waiting and
+// taken only when it is a regular file, a terminal or /dev/null: a FIFO or
+// another device would stop the program or write to a device. False with
+// `notPlain` set when the file is there but not one of those.
+bool AppendToPrinterFile(const std::string& path, const std::string& text, bool& notPlain) {
+  notPlain = false;
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat info {}, devNull {};
+  const bool taken = fstat(fd, &info) == 0 &&
+                     (S_ISREG(info.st_mode) ||
+                      (S_ISCHR(info.st_mode) && (isatty(fd) || (stat("/dev/null", &devNull) == 0 &&
+                                                                 devNull.st_rdev == info.st_rdev))));
+  if (!taken) {
+    notPlain = true;
+    close(fd);
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return close(fd) == 0 && done == text.size();
 }
 
 bool AppendToFile(const std::string& path, const std::string& text) {
@@ -120,10 +154,13 @@ bool MakeKeptFile() {
   return false;
 }
 
+// The reason takes one row at most, so the rows below always name the file
+// that keeps the listing, however long the reason (a long PC_PRINTER).
 void ComposeMessage() {
-  Printer.Message = Tr("Tulostus ei onnistu: ") + Printer.Reason + "\n";
+  const std::string prefix = Tr("Tulostus ei onnistu: ");
+  Printer.Message = prefix + VisibleText(Printer.Reason, kMessageRowRoom - std::min(prefix.size(), kMessageRowRoom)) + "\n";
   if (Printer.Unsaved.empty())
-    Printer.Message += Tr("Tuloste on tallessa tiedostossa\n") + Utf8ToCp437(Printer.KeptPath);
+    Printer.Message += Tr("Tuloste on tallessa tiedostossa\n") + VisibleText(Utf8ToCp437(Printer.KeptPath));
   else
     Printer.Message += Tr("Tulostetta ei voi tallentaa; se kirjoitetaan lopuksi virhetulosteeseen");
 }
@@ -157,10 +194,16 @@ bool PrinterWriteLine(const std::string& line) {
     return false;
   }
   switch (setting.Kind) {
-    case PrinterKind::File:
-      if (AppendToFile(setting.Value, Cp437ToUtf8(line) + "\n")) return true;
-      FailListing(Tr("tiedostoon ") + Utf8ToCp437(setting.Value) + Tr(" ei voi kirjoittaa"), {line});
+    case PrinterKind::File: {
+      bool notPlain = false;
+      if (AppendToPrinterFile(setting.Value, Cp437ToUtf8(line) + "\n", notPlain)) return true;
+      const std::string path = VisibleText(Utf8ToCp437(setting.Value));
+      if (notPlain)
+        FailListing(std::string(Tr("tiedosto ")) + path + Tr(" ei ole tavallinen tiedosto"), {line});
+      else
+        FailListing(Tr("tiedostoon ") + path + Tr(" ei voi kirjoittaa"), {line});
       return false;
+    }
     case PrinterKind::Lp:
       if (Printer.JobLines.empty()) Printer.JobQueue = setting.Value;
       Printer.JobLines.push_back(line);
@@ -176,6 +219,9 @@ bool PrinterFinish() {
   if (!Printer.JobLines.empty()) {
     std::string text;
     for (const std::string& line : Printer.JobLines) text += Cp437ToUtf8(line) + "\n";
+    // lp may take up to its time limit: what the program put on the screen
+    // before the wait (that the listing is being printed) is seen meanwhile.
+    if (ActiveBackend) ActiveBackend->Present();
     std::string reason;
     if (!SendLpJob(Printer.JobQueue, Printer.ProgramName, text, reason)) {
       FailListing(reason, Printer.JobLines);

@@ -16,6 +16,7 @@
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_render.h"
 #include "platform/backends/screen_lines.h"
@@ -41,11 +42,6 @@ constexpr int kAudioLingerMs = 500;
 // The visual bell: how long the window shows reversed, and the least time
 // from one flash to the next (bells in a burst flash once).
 constexpr int kFlashMs = 150, kFlashGapMs = 300;
-
-// Ctrl-C in the terminal that started the window, or SIGTERM: noted here
-// and acted on by the event loop (the wait it interrupts returns).
-volatile sig_atomic_t endingSignal = 0;
-void OnEndingSignal(int signalNumber) { endingSignal = signalNumber; }
 
 // Standard error sent to /dev/null while it lives: the sound libraries
 // (ALSA above all) print their complaints there, over the user's shell.
@@ -93,14 +89,10 @@ class SdlBackend : public Backend {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!driverChosen && display && *display && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // SDL would turn Ctrl-C into a window close (exit code 0); here it
-    // ends the program as in the terminal, with 130. SIGTERM still ends
-    // it with 0, as a close does.
+    // SDL would turn Ctrl-C into a window close (exit code 0); the
+    // program's own handlers (end_signals.h) note it, and the event loop
+    // ends the program as in the terminal, with 130 (see EndOnSignal).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signalNumber : {SIGINT, SIGTERM}) sigaction(signalNumber, &action, nullptr);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
     // A window nobody can see is no window: unless asked for by name, the
@@ -201,7 +193,6 @@ class SdlBackend : public Backend {
   // A window that could not be made whole: SDL is closed again so that
   // the terminal can be used.
   void CloseAfterFailedOpen() {
-    for (int signalNumber : {SIGINT, SIGTERM}) signal(signalNumber, SIG_DFL);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_Quit();
@@ -326,10 +317,15 @@ class SdlBackend : public Backend {
     return gotKey;
   }
 
+  // SIGTERM ends the window as its close does (0); Ctrl-C and SIGHUP as
+  // in the terminal (128 + the signal). The waits are short enough that
+  // the signal is seen soon; the listing is sent or kept.
   void EndOnSignal() {
-    if (endingSignal == 0) return;
+    const int signalNumber = PendingEndSignal();
+    if (signalNumber == 0 || ProgramEnding()) return;
     quitAsked_ = true;
-    ExitProgram(endingSignal == SIGINT ? 128 + SIGINT : 0);
+    if (signalNumber == SIGTERM) ExitProgram(0);
+    EndProgramOnSignal(signalNumber);
   }
 
   // When the program ends by itself its last screen (a missing file's
@@ -341,7 +337,7 @@ class SdlBackend : public Backend {
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
     SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84"))).c_str());
     exposed_ = true;
-    while (endingSignal == 0) {
+    while (PendingEndSignal() == 0) {
       Present();
       SDL_Event event;
       if (!SDL_WaitEventTimeout(&event, 250)) continue;
@@ -352,7 +348,7 @@ class SdlBackend : public Backend {
 
   bool HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:  // window closed, or SIGTERM/SIGINT
+      case SDL_QUIT:  // the window closed
         quitAsked_ = true;
         ExitProgram(0);
       case SDL_WINDOWEVENT:

@@ -20,6 +20,7 @@
 
 #include "common/cp437.h"
 #include "platform/backend.h"
+#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
@@ -47,28 +48,20 @@ constexpr TerminalKey kTerminalKeys[] = {
     {KEY_ENTER, false, kKeyEnter},
 };
 
-// What a signal handler needs, set up before the handlers are installed.
-int signalPipe[2] = {-1, -1};
-volatile sig_atomic_t pendingSignal = 0;
-volatile sig_atomic_t waitingInPoll = 0;
+// What the emergency restore needs, set up before it can be called.
 termios shellModes;
 bool haveShellModes = false;
 char restoreSequence[256];
 size_t restoreLength = 0;
+volatile sig_atomic_t terminalTaken = 0;
 
-// While the backend waits in poll() the signal is handled there, with a
-// proper endwin(). Elsewhere (a long computation) the handler restores the
-// terminal itself with async-signal-safe calls and ends the program.
-void OnSignal(int signalNumber) {
-  pendingSignal = signalNumber;
-  if (waitingInPoll) {
-    const char byte = 1;
-    [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
-    return;
-  }
+// Signals end the program where it waits (see end_signals.h), with a proper
+// endwin(). This restore with async-signal-safe calls is for a second
+// signal that comes while something runs without waiting.
+void RestoreTerminalInHandler() {
+  if (!terminalTaken) return;
   [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, restoreSequence, restoreLength);
   if (haveShellModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
-  _exit(128 + signalNumber);
 }
 
 void AddCapability(const char* name) {
@@ -123,14 +116,8 @@ class TtyBackend : public Backend {
     AddCapability("cnorm");
     AddCapability("rmkx");
     AddCapability("rmcup");
-    if (pipe(signalPipe) == 0) {
-      fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
-      fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    }
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+    terminalTaken = 1;
+    CatchEndSignals(RestoreTerminalInHandler);
     startMs_ = MonotonicMs();
     return true;
   }
@@ -194,11 +181,12 @@ class TtyBackend : public Backend {
   // The text stays on a PC's screen when a program ends (a message about a
   // missing file, say): it is written to the terminal after curses ends.
   void Shutdown(int /*exitCode*/) override { End(true); }
+  void CloseForSignal() override { End(false); }
 
  private:
   void End(bool leaveText) {
     if (!screen_) return;
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) signal(signalNumber, SIG_DFL);
+    terminalTaken = 0;
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -350,10 +338,8 @@ class TtyBackend : public Backend {
 
   // Waits on the terminal's input (when `forInput`) and on the signal pipe.
   void WaitOnPoll(bool forInput, int timeoutMs) {
-    pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    waitingInPoll = 1;
-    if (pendingSignal == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
-    waitingInPoll = 0;
+    pollfd fds[2] = {{EndSignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (PendingEndSignal() == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
     // A terminal that has gone (hung up, or input at its end) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
     // look so a few wakes in a row: one odd wake ends nothing.
@@ -361,13 +347,8 @@ class TtyBackend : public Backend {
     const bool gone = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
                       ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
-    if (goneWakes_ >= kGoneWakes && pendingSignal == 0) pendingSignal = SIGHUP;
-    if (pendingSignal != 0) {
-      const int signalNumber = pendingSignal;
-      End(false);
-      std::fflush(nullptr);
-      _exit(128 + signalNumber);
-    }
+    EndOnPendingSignal();
+    if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
   }
 
   SCREEN* screen_ = nullptr;

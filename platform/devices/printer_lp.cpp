@@ -11,6 +11,7 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "platform/end_signals.h"
 #include "platform/monotonic_clock.h"
 
 namespace {
@@ -24,9 +25,7 @@ std::string FirstLine(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
   if (start == std::string::npos) return "";
   size_t end = text.find_first_of("\r\n", start);
-  std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (line.size() > 60) line = line.substr(0, 60);
-  return line;
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 }  // namespace
@@ -98,8 +97,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   size_t written = 0;
   std::string errorText;
   int status = 0;
-  bool exited = false, timedOut = false;
+  bool exited = false, timedOut = false, brokenOff = false;
   const int64_t deadline = MonotonicMs() + kJobTimeLimitMs;
+  // A signal to end the program breaks the job off: its lines are kept.
+  const int signalsBefore = EndSignalCount();
   if (utf8Text.empty()) {
     close(inputFd);
     inputFd = -1;
@@ -112,11 +113,12 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     }
     if (exited && !errorsOpen) break;
     const int64_t left = deadline - MonotonicMs();
-    if (left <= 0) {
+    brokenOff = EndSignalCount() != signalsBefore;
+    if (left <= 0 || brokenOff) {
       if (!exited) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
-        timedOut = true;
+        timedOut = !brokenOff;
       }
       break;
     }
@@ -155,6 +157,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   close(errors[0]);
   sigaction(SIGPIPE, &previous, nullptr);
 
+  if (brokenOff && !exited) {
+    reason = Tr("tulostus keskeytettiin");
+    return false;
+  }
   if (timedOut) {
     reason = Tr("lp ei vastannut minuutissa");
     return false;
@@ -165,7 +171,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     return false;
   }
   const std::string line = FirstLine(errorText);
-  if (!line.empty()) reason = Utf8ToCp437(line);
+  if (!line.empty()) reason = VisibleText(Utf8ToCp437(line));
   else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) reason = Tr("lp ei lukenut koko tulostetta");
   else if (WIFEXITED(status)) reason = Tr("lp p\x84\x84ttyi koodilla ") + std::to_string(WEXITSTATUS(status));
   else reason = Tr("lp keskeytyi");

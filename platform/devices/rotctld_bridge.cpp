@@ -17,7 +17,6 @@
 // never sent. Every read has a time-out; a dead or silent daemon is dropped
 // and shows as a card that is not ready, and is called again now and then.
 #include <fcntl.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,11 +36,18 @@
 #include "platform/monotonic_clock.h"
 #include "platform/rotator_card_lines.h"
 #include "platform/pc.h"
+#include "platform/devices/host_lookup.h"
 #include "platform/devices/rotctld_reply.h"
 
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
+// A host name is looked up once, at the start; a resolver that does not
+// answer in this time leaves the port without its daemon.
+constexpr int kLookupTimeoutMs = 2000;
+// Commands in a row that found lines no command asked for: a daemon that
+// keeps sending them is out of step with its own protocol.
+constexpr int kStaleRepliesLimit = 3;
 constexpr int kReplyTimeoutMs = 1000;
 // Shortest time between two azimuth polls; while the antenna turns, a status
 // read waits for it, so a waiting loop never floods the daemon.
@@ -66,7 +72,11 @@ class RotctldBridge : public ParallelPortDevice {
     host_ = hostAndPort.substr(0, colon);
     if (host_.size() > 2 && host_.front() == '[' && host_.back() == ']') host_ = host_.substr(1, host_.size() - 2);
     port_ = hostAndPort.substr(colon + 1);
-    if (!LoadCalibration()) return;
+    if (!ValidPort(port_)) {
+      message_ = label_ + Tr("portin on oltava 1...65535");
+      return;
+    }
+    if (!LoadCalibration() || !LookUpDaemon()) return;
     usable_ = true;
     Connect();
   }
@@ -112,6 +122,22 @@ class RotctldBridge : public ParallelPortDevice {
     return true;
   }
 
+  static bool ValidPort(const std::string& port) {
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long number = std::strtol(port.c_str(), nullptr, 10);
+    return number >= 1 && number <= 65535;
+  }
+
+  bool LookUpDaemon() {
+    bool timedOut = false;
+    std::string problem;
+    if (LookUpHost(host_, port_, kLookupTimeoutMs, addresses_, timedOut, problem)) return true;
+    if (timedOut) message_ = label_ + Tr("ei l\x94ydy (nimipalvelu ei vastannut)");
+    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+    else message_ = label_ + Tr("ei l\x94ydy (") + VisibleText(Utf8ToCp437(problem)) + ")";
+    return false;
+  }
+
   uint8_t ReadStatus() {
     if (!usable_) return 0;
     if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
@@ -134,7 +160,7 @@ class RotctldBridge : public ParallelPortDevice {
       std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
     }
     std::string az, el;
-    if (!Send("p\n") || !ReadLine(az) || !ReadLine(el)) return false;
+    if (!Command("p\n") || !ReadLine(az) || ErrorReport(az) || !ReadLine(el) || ErrorReport(el)) return false;
     double value = 0;
     if (!ParseAzimuthReply(az, value)) {
       Drop(Tr("vastasi oudosti: ") + Utf8ToCp437(az));
@@ -152,9 +178,9 @@ class RotctldBridge : public ParallelPortDevice {
     for (double az : {bearingDeg, bearingDeg - 360}) {
       char command[64];
       std::snprintf(command, sizeof command, "P %.2f 0\n", az);
-      std::string reply;
-      if (!Send(command) || !ReadLine(reply)) return false;
-      if (reply == "RPRT 0") return true;
+      int code = 0;
+      if (!Command(command) || !ReadReport(code)) return false;
+      if (code == 0) return true;
       if (bearingDeg <= 180) break;
     }
     // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
@@ -164,24 +190,15 @@ class RotctldBridge : public ParallelPortDevice {
 
   void Connect() {
     lastConnectMs_ = MonotonicMs();
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int lookup = getaddrinfo(host_.c_str(), port_.c_str(), &hints, &found);
-    if (lookup != 0) {
-      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
-      message_ = label_ + Tr("ei l\x94ydy (") + Utf8ToCp437(gai_strerror(lookup)) + ")";
-      return;
-    }
     int error = ETIMEDOUT;
-    for (addrinfo* a = found; a && fd_ < 0; a = a->ai_next) {
-      const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+    for (const HostAddress& a : addresses_) {
+      if (fd_ >= 0) break;
+      const int fd = ::socket(a.Family, a.SocketType | SOCK_NONBLOCK | SOCK_CLOEXEC, a.Protocol);
       if (fd < 0) {
         error = errno;
         continue;
       }
-      if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.Address), a.Length) != 0 && errno != EINPROGRESS) {
         error = errno;
         ::close(fd);
         continue;
@@ -197,7 +214,6 @@ class RotctldBridge : public ParallelPortDevice {
       }
       fd_ = fd;
     }
-    freeaddrinfo(found);
     if (fd_ < 0) {
       message_ = label_ + Tr("ei vastaa (") + Utf8ToCp437(std::strerror(error)) + ")";
       return;
@@ -205,6 +221,7 @@ class RotctldBridge : public ParallelPortDevice {
     message_.clear();
     buffer_.clear();
     havePosition_ = false;
+    staleReplies_ = 0;
   }
 
   void Drop(const std::string& why) {
@@ -234,6 +251,41 @@ class RotctldBridge : public ParallelPortDevice {
       done += static_cast<size_t>(n);
     }
     return true;
+  }
+
+  // A command begins with no line waiting: what is there was sent after the
+  // end of an earlier reply, and is dropped so that this reply is read in
+  // step. A daemon that does so again and again is dropped as misbehaving.
+  bool Command(const std::string& text) {
+    char chunk[256];
+    bool stale = !buffer_.empty();
+    for (ssize_t n; (n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) stale = true;
+    buffer_.clear();
+    staleReplies_ = stale ? staleReplies_ + 1 : 0;
+    if (staleReplies_ >= kStaleRepliesLimit) {
+      Drop(Tr("l\x84hett\x84\x84 ylim\x84\x84r\x84isi\x84 rivej\x84"));
+      return false;
+    }
+    return Send(text);
+  }
+
+  // A reply line that is rotctld's error report ("RPRT -1" where values
+  // were asked): the daemon is there but says the rotator failed. The card
+  // reads as not ready and the message names the report.
+  bool ErrorReport(const std::string& line) {
+    int code = 0;
+    if (!ParseReportLine(line, code)) return false;
+    message_ = label_ + Tr("vastasi virheell\x84: ") + VisibleText(line);
+    havePosition_ = false;
+    return true;
+  }
+
+  // The report line that ends the reply to a command without values; lines
+  // before it are not part of the reply and are skipped.
+  bool ReadReport(int& code) {
+    for (std::string line; ReadLine(line);)
+      if (ParseReportLine(line, code)) return true;
+    return false;
   }
 
   // One line without its end; false (and the daemon dropped) on time-out.
@@ -278,6 +330,8 @@ class RotctldBridge : public ParallelPortDevice {
   double targetBearingDeg_ = 0;
   bool sent_ = false;
   int readsSinceStrobe_ = 0;
+  int staleReplies_ = 0;
+  std::vector<HostAddress> addresses_;
   uint8_t data_ = 0;
   uint8_t control_ = 0;
 };

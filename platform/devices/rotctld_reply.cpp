@@ -12,6 +12,16 @@ bool TakeReplyLine(std::string& buffer, std::string& line) {
   return true;
 }
 
+bool ParseReportLine(const std::string& line, int& code) {
+  if (line.compare(0, 5, "RPRT ") != 0) return false;
+  const char* digits = line.c_str() + 5;
+  char* end = nullptr;
+  const long value = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '\0' || value < -1000 || value > 1000) return false;
+  code = static_cast<int>(value);
+  return true;
+}
+
 bool ParseAzimuthReply(const std::string& line, double& azimuthDeg) {
   char* end = nullptr;
   const double value = std::strtod(line.c_str(), &end);

@@ -10,3 +10,8 @@ bool TakeReplyLine(std::string& buffer, std::string& line);
 // The azimuth of the first line of a "p" reply; false unless the line
 // starts with a finite number.
 bool ParseAzimuthReply(const std::string& line, double& azimuthDeg);
+
+// Whether `line` is rotctld's report line "RPRT n" that ends a reply (or is
+// the whole reply to a command that fails), with n in `code` (0: done,
+// below 0: the daemon's error).
+bool ParseReportLine(const std::string& line, int& code);

@@ -1,0 +1,193 @@
+// The rotctld bridge against scripted daemons on 127.0.0.1 that send what
+// a real one should not: lines after a reply, error reports, and a setting
+// with a port out of range or a host name.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "common/cp437.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/antenna_turning.h"
+#include "palloke/rotator/rotator_card.h"
+#include "platform/parallel_port.h"
+#include "platform/pc.h"
+#include "tests/palloke/places_test_files.h"
+#include "tests/palloke/rotator_test_support.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+// A daemon in a thread: each command line gets what `reply` gives for it
+// (its text and how many commands came before it on the connection).
+class ScriptedDaemon {
+ public:
+  using Reply = std::function<std::string(const std::string& command, int index)>;
+
+  explicit ScriptedDaemon(Reply reply) : reply_(std::move(reply)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 4);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~ScriptedDaemon() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd p{listener_, POLLIN, 0};
+      if (::poll(&p, 1, 50) != 1) continue;
+      const int connection = ::accept(listener_, nullptr, nullptr);
+      std::string pending;
+      int index = 0;
+      while (!stop_) {
+        pollfd c{connection, POLLIN, 0};
+        if (::poll(&c, 1, 50) != 1) continue;
+        char chunk[256];
+        const ssize_t n = ::recv(connection, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        pending.append(chunk, static_cast<size_t>(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+          const std::string text = reply_(pending.substr(0, end), index++);
+          pending.erase(0, end + 1);
+          ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+        }
+      }
+      ::close(connection);
+    }
+  }
+
+  Reply reply_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Card values 0..255 over 0..360 degrees from bearing 0.
+RotatorCalibrationRecord FullCircle() {
+  RotatorCalibrationRecord record{};
+  record.CalEndValue = 255;
+  record.CalValuePerDegree = 255.0 / 360.0;
+  record.CalEndMargin = 2;
+  return record;
+}
+
+void InstallBridge(const std::string& hostAndPort) {
+  ResetHeadlessPc();
+  State = ProgramState{};
+  UseFreshDataFolder();
+  WriteDataFile("ANTACTRL.DTA", CalibrationBytes(FullCircle()));
+  State.RotatorCalibration = FullCircle();
+  InstallRecordedCard("rotctld:" + hostAndPort);
+}
+
+std::string Label(int port) { return "LPT1: rotctld 127.0.0.1:" + std::to_string(port) + " "; }
+
+// Status reads with a pause between them, so that each asks the daemon.
+bool ReadyAfterPolls(int polls) {
+  bool ready = false;
+  for (int i = 0; i < polls; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    ready = RotatorReady();
+  }
+  return ready;
+}
+
+// An antenna that is at once where it is sent.
+struct Antenna {
+  double Azimuth = 0;
+  std::string Answer(const std::string& command) {
+    if (command == "p") {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.6f\n0.000000\n", Azimuth);
+      return text;
+    }
+    if (command.rfind("P ", 0) == 0) {
+      Azimuth = std::atof(command.c_str() + 2);
+      if (Azimuth < 0) Azimuth += 360;
+      return "RPRT 0\n";
+    }
+    return "RPRT -4\n";
+  }
+};
+
+}  // namespace
+
+TEST(RotctldReplies, LineAfterAReplyIsDroppedAndTheTurnArrives) {
+  Antenna antenna;
+  ScriptedDaemon daemon([&antenna](const std::string& command, int index) {
+    // One value line too many after the first reply only.
+    return antenna.Answer(command) + (index == 0 ? "0.000000\n" : "");
+  });
+  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  ASSERT_TRUE(RotatorReady());
+  State.RotatorMode = RotatorModeKind::kAutomatic;
+  State.RotatorBearing = 90;
+  TurnAntenna();
+  EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46));
+  EXPECT_NEAR(90, antenna.Azimuth, 1.0);
+  EXPECT_EQ("", PortMessage(1));
+}
+
+TEST(RotctldReplies, DaemonThatKeepsSendingExtraLinesIsDroppedAsMisbehaving) {
+  Antenna antenna;
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command) + "0\n"; });
+  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  EXPECT_FALSE(ReadyAfterPolls(4));
+  EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Cp437ToUtf8(PortMessage(1)));
+}
+
+TEST(RotctldReplies, ErrorReportToThePositionQuestionIsNamedAsSuch) {
+  ScriptedDaemon daemon([](const std::string&, int) { return std::string("RPRT -1\n"); });
+  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(RotatorReady());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));  // no time-out
+  EXPECT_EQ(Label(daemon.Port()) + "vastasi virheellä: RPRT -1", Cp437ToUtf8(PortMessage(1)));
+}
+
+TEST(RotctldReplies, PortOutsideItsRangeIsRefused) {
+  for (const char* port : {"110337", "0", "65536", "45x", "-1", "99999999999999999999"}) {
+    InstallBridge(std::string("127.0.0.1:") + port);
+    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535",
+              Cp437ToUtf8(PortMessage(1)))
+        << port;
+    EXPECT_FALSE(RotatorReady()) << port;
+  }
+}
+
+TEST(RotctldReplies, HostNameIsLookedUp) {
+  Antenna antenna;
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
+  InstallBridge("localhost:" + std::to_string(daemon.Port()));
+  EXPECT_TRUE(RotatorReady());
+  EXPECT_EQ("", PortMessage(1));
+}
+
+TEST(RotctldReplies, DaemonTextIsShownNotObeyed) {
+  ScriptedDaemon daemon([](const std::string&, int) { return std::string("\a\b\x1b[2J\x7fjunk\x01\r\n0\n"); });
+  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  EXPECT_FALSE(RotatorReady());
+  EXPECT_EQ(Label(daemon.Port()) + "vastasi oudosti: ???[2J?junk?", Cp437ToUtf8(PortMessage(1)));
+}
