@@ -105,6 +105,11 @@ const char* TrContext(const char* context, const char* finnishCp437) {
   return Lookup(key, finnishCp437, utf8.c_str());
 }
 
+const char* TrUtf8(const char* text) {
+  if (textDomain.empty() || !*text) return text;
+  return dgettext(textDomain.c_str(), text);
+}
+
 void StartTranslations(const char* domainOrProgram) {
   // Only the messages: numbers keep their C form, and the character set is
   // the terminal backend's business (a UTF-8 LC_CTYPE would also change how
