@@ -28,6 +28,12 @@ const char* Tr(const char* finnishCp437);
 // shown, and the program finds the answer by its place in that text.
 const char* TrContext(const char* context, const char* finnishCp437);
 
+// A text that goes to a terminal or a file rather than onto the PC screen
+// (dta's messages, the --help texts): the message id is the program's own
+// ASCII text as it is today, and the result is UTF-8, unchanged without a
+// translation. A `%s` in it stands for a value (FillIn, common/fill_in.h).
+const char* TrUtf8(const char* text);
+
 // Once at the top of main: the messages locale of the environment (the
 // other categories stay C: numbers keep their form) and the program's
 // catalog, found beside the program in the build tree or where it is

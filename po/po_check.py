@@ -13,7 +13,8 @@ text, or the number a translator comment gives ("at most 38 cells"), on
 every line, and exactly as many where the comment says "exactly 12 cells";
 it must be writable in CP437, the character set of the screen.
 A question's letters (a context and a text of capital letters) translate to
-as many different capital letters.
+as many different capital letters. The messages of the tools (tools/)
+go to a terminal in UTF-8 and have no fixed place: they are not measured.
 """
 import re
 import sys
@@ -137,6 +138,8 @@ def fits(po_path):
     for entry in read_po(po_path):
         if entry["obsolete"] or not entry.get("text"):
             continue
+        if all(r.startswith("tools/") for r in entry["references"]):
+            continue  # a tool's message: UTF-8 on a terminal, no fixed place
         finnish, english = entry["id"], entry["text"]
         try:
             # The catalog's Finnish is read as CP850 from the sources' CP437

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes po/palloke.pot from the sources (every text in Tr, TrNoop and
-# TrContext) and merges it into each po/*.po.
+# Makes po/palloke.pot from the sources (every text in Tr, TrNoop,
+# TrContext and TrUtf8) and merges it into each po/*.po.
 #   po/update-pot.sh          write po/palloke.pot, update po/*.po
 #   po/update-pot.sh --check  only tell whether po/palloke.pot is up to date
 set -euo pipefail
@@ -14,7 +14,7 @@ mapfile -t sources < <(find common platform palloke linkaari tools -name '*.cpp'
 # The texts are CP437 bytes. xgettext knows no CP437, but its CP850 has the
 # same codes for every letter the texts use (po_check.py makes sure), so the
 # catalog comes out in UTF-8.
-xgettext --language=C++ --from-code=CP850 -k -kTr -kTrNoop -kTrContext:1c,2 \
+xgettext --language=C++ --from-code=CP850 -k -kTr -kTrNoop -kTrContext:1c,2 -kTrUtf8 \
   --add-comments=TRANSLATORS: --add-location=file --package-name=palloke \
   --msgid-bugs-address="the developers of palloke" --force-po -o - "${sources[@]}" |
   sed -e '/^"POT-Creation-Date:/d' \

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp437.h"
+#include "common/fill_in.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "common/real48.h"
@@ -94,4 +95,17 @@ TEST(Cp437, FinnishLettersBothWays) {
     EXPECT_EQ(code, UnicodeToCp437(Cp437ToUnicode(static_cast<uint8_t>(code)))) << code;
   EXPECT_EQ("?", Utf8ToCp437("\xE2\x82\xAC"));  // the euro sign has no code
   EXPECT_EQ("?a", Utf8ToCp437("\xC3" "a"));    // a broken sequence
+}
+
+TEST(FillIn, ValuesInOrderByNumberAndPercentSigns) {
+  struct Case { const char* pattern; std::vector<std::string> values; const char* expected; };
+  const Case cases[] = {
+      {"dta: cannot read %s", {"a%s.csv"}, "dta: cannot read a%s.csv"},  // a value is never read again
+      {"%s: row %s (line %s): %s", {"x.csv", "2", "3", "lat: 9"}, "x.csv: row 2 (line 3): lat: 9"},
+      {"%2$s, then %1$s", {"first", "second"}, "second, then first"},
+      {"100%% of %s", {"rows"}, "100% of rows"},
+      {"%s and %s", {"one"}, "one and "},
+      {"%d %5 %", {"v"}, "%d %5 %"},  // anything but a value stays as written
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.expected, FillIn(c.pattern, c.values)) << c.pattern;
 }

@@ -1,5 +1,8 @@
 #include "tools/dta/csv.h"
 
+#include "common/fill_in.h"
+#include "common/translation.h"
+
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -33,7 +36,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRow>& rows, std::string& e
         ++pos;
         for (;;) {
           if (pos >= text.size()) {
-            error = "line " + std::to_string(startLine) + ": a quoted field is not closed";
+            error = FillIn(TrUtf8("line %s: a quoted field is not closed"), {std::to_string(startLine)});
             return false;
           }
           const char c = text[pos++];

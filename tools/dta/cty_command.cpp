@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/fill_in.h"
+#include "common/translation.h"
 #include "tools/dta/cty_file.h"
 #include "tools/dta/cty_records.h"
 #include "tools/dta/file_replace.h"
@@ -30,7 +32,7 @@ bool EncodeRows(const char* type, const std::vector<std::vector<std::string>>& r
     std::string record(static_cast<size_t>(format->RecordSize), '\0');
     std::string reason;
     if (!format->Make(rows[i], reinterpret_cast<uint8_t*>(&record[0]), reason)) {
-      error = std::string(type) + " record " + std::to_string(i + 1) + " (" + rows[i][0] + "): " + reason;
+      error = FillIn(TrUtf8("%s record %s (%s): %s"), {type, std::to_string(i + 1), rows[i][0], reason});
       return false;
     }
     bytes += record;
@@ -57,7 +59,7 @@ bool ReplacePair(const std::string& firstPath, const std::string& first, const s
   if (ReplaceFileContents(secondPath, second, error)) return true;
   std::string undoError;
   if (hadFirst ? !ReplaceFileContents(firstPath, old, undoError) : std::remove(firstPath.c_str()) != 0)
-    error += "; " + firstPath + " could not be put back: " + undoError;
+    error = FillIn(TrUtf8("%s; %s could not be put back: %s"), {error, firstPath, undoError});
   return false;
 }
 
@@ -65,14 +67,14 @@ bool ReplacePair(const std::string& firstPath, const std::string& first, const s
 
 int RunCtyCommand(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) {
-    std::cerr << "usage: dta cty CTY.DAT [FOLDER]\n";
+    std::cerr << TrUtf8("usage: dta cty CTY.DAT [FOLDER]\n");
     return 2;
   }
   const std::string& ctyPath = args[0];
   const std::string folder = args.size() == 2 ? args[1] : UserDataFolder();
   std::ifstream in(ctyPath, std::ios::binary);
   if (!in) {
-    std::cerr << "dta: cannot read " << ctyPath << "\n";
+    std::cerr << FillIn(TrUtf8("dta: cannot read %s"), {ctyPath}) << "\n";
     return 1;
   }
   std::stringstream text;
@@ -85,12 +87,12 @@ int RunCtyCommand(const std::vector<std::string>& args) {
   if (!parsed.Error.empty()) {
     error = parsed.Error;
   } else if (!LoadBuiltInCtyTables(areas, callsOfPrefix, error)) {
-    error = "damaged built-in table: " + error;
+    error = FillIn(TrUtf8("damaged built-in table: %s"), {error});
   } else if (MakeCtyRecordRows(parsed.Entities, areas, callsOfPrefix, rows, error)) {
     EncodeRows("QRAC", rows.Places, qrac, error) && EncodeRows("CALLAND", rows.Countries, calland, error);
   }
   if (!error.empty()) {
-    std::cerr << "dta: " << ctyPath << ": " << error << "; nothing written\n";
+    std::cerr << FillIn(TrUtf8("dta: %s: %s; nothing written"), {ctyPath, error}) << "\n";
     return 1;
   }
   for (const std::string& note : rows.Notes) std::cerr << "dta: " << note << "\n";
@@ -99,10 +101,12 @@ int RunCtyCommand(const std::vector<std::string>& args) {
   std::filesystem::create_directories(folder, madeFolder);
   const std::string qracPath = folder + "/QRAC.DTA", callandPath = folder + "/CALLAND.DTA";
   if (!ReplacePair(qracPath, qrac, callandPath, calland, error)) {
-    std::cerr << "dta: " << error << "; QRAC.DTA and CALLAND.DTA in " << folder << " are as they were\n";
+    std::cerr << FillIn(TrUtf8("dta: %s; QRAC.DTA and CALLAND.DTA in %s are as they were"), {error, folder}) << "\n";
     return 1;
   }
-  std::cout << "dta: " << parsed.Entities.size() << " entities, " << rows.Places.size()
-            << " records: " << qracPath << ", " << callandPath << "\n";
+  std::cout << FillIn(
+                   TrUtf8("dta: %s entities, %s records: %s, %s"),
+                   {std::to_string(parsed.Entities.size()), std::to_string(rows.Places.size()), qracPath, callandPath})
+            << "\n";
   return 0;
 }

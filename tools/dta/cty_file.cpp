@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "common/cp437.h"
+#include "common/fill_in.h"
+#include "common/translation.h"
 
 namespace {
 
@@ -48,34 +50,34 @@ CtyEntity ParseHeader(const std::string& line, int lineNumber) {
   for (size_t colon; (colon = line.find(':', start)) != std::string::npos; start = colon + 1)
     fields.push_back(Trim(line.substr(start, colon - start)));
   if (fields.size() != 8 || !Trim(line.substr(start)).empty())
-    throw ParseError{lineNumber, "an entity line has eight fields, each ended with ':'"};
+    throw ParseError{lineNumber, TrUtf8("an entity line has eight fields, each ended with ':'")};
   CtyEntity entity{};
   entity.LineNumber = lineNumber;
   entity.Name = FoldNameToCp437(fields[0]);
-  if (entity.Name.empty()) throw ParseError{lineNumber, "the entity has no name"};
+  if (entity.Name.empty()) throw ParseError{lineNumber, TrUtf8("the entity has no name")};
   for (const char c : entity.Name)
     if (static_cast<unsigned char>(c) < 32 || c == 127)
-      throw ParseError{lineNumber, "a control character in the name"};
+      throw ParseError{lineNumber, TrUtf8("a control character in the name")};
   if (!ReadInteger(fields[1], 1, 40, entity.CqZone))
-    throw ParseError{lineNumber, "CQ zone '" + fields[1] + "' is not 1 to 40"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("CQ zone '%s' is not 1 to 40"), {fields[1]})};
   if (!ReadInteger(fields[2], 1, 90, entity.ItuZone))
-    throw ParseError{lineNumber, "ITU zone '" + fields[2] + "' is not 1 to 90"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("ITU zone '%s' is not 1 to 90"), {fields[2]})};
   if (fields[3].size() != 2 || !std::isupper(static_cast<unsigned char>(fields[3][0])) ||
       !std::isupper(static_cast<unsigned char>(fields[3][1])))
-    throw ParseError{lineNumber, "continent '" + fields[3] + "' is not two letters"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("continent '%s' is not two letters"), {fields[3]})};
   double westLon = 0, offset = 0;
   if (!ReadDegrees(fields[4], 90, entity.Lat))
-    throw ParseError{lineNumber, "latitude '" + fields[4] + "' is not a number of degrees"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("latitude '%s' is not a number of degrees"), {fields[4]})};
   if (!ReadDegrees(fields[5], 180, westLon))
-    throw ParseError{lineNumber, "longitude '" + fields[5] + "' is not a number of degrees"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("longitude '%s' is not a number of degrees"), {fields[5]})};
   if (!ReadDegrees(fields[6], 24, offset))
-    throw ParseError{lineNumber, "time offset '" + fields[6] + "' is not a number of hours"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("time offset '%s' is not a number of hours"), {fields[6]})};
   entity.Lon = westLon == 0 ? 0.0 : -westLon;
   std::string primary = fields[7];
   if (!primary.empty() && primary[0] == '*') primary.erase(0, 1);
   const bool printable = std::all_of(primary.begin(), primary.end(), [](char c) { return c > ' ' && c < 127; });
   if (primary.empty() || !printable)
-    throw ParseError{lineNumber, "primary prefix '" + fields[7] + "' is not a prefix"};
+    throw ParseError{lineNumber, FillIn(TrUtf8("primary prefix '%s' is not a prefix"), {fields[7]})};
   entity.Primary = primary;
   return entity;
 }
@@ -92,13 +94,13 @@ CtyPrefix ParsePrefix(const std::string& token, const CtyEntity& entity, int lin
     pos = 1;
   }
   while (pos < token.size() && IsCallCharacter(token[pos])) prefix.Call += token[pos++];
-  if (prefix.Call.empty()) throw ParseError{lineNumber, "'" + token + "' is not a prefix or call"};
+  if (prefix.Call.empty()) throw ParseError{lineNumber, FillIn(TrUtf8("'%s' is not a prefix or call"), {token})};
   while (pos < token.size()) {
     const char open = token[pos];
     const char close = open == '(' ? ')' : open == '[' ? ']' : open == '<' ? '>' : open == '{' ? '}' : open == '~' ? '~' : 0;
     const size_t end = close ? token.find(close, pos + 1) : std::string::npos;
     if (end == std::string::npos)
-      throw ParseError{lineNumber, "'" + token + "': unknown or unclosed mark after the call"};
+      throw ParseError{lineNumber, FillIn(TrUtf8("'%s': unknown or unclosed mark after the call"), {token})};
     const std::string inside = token.substr(pos + 1, end - pos - 1);
     bool good = true;
     if (open == '(') {
@@ -118,10 +120,15 @@ CtyPrefix ParsePrefix(const std::string& token, const CtyEntity& entity, int lin
       double offset = 0;
       good = ReadDegrees(inside, 24, offset);
     }
-    if (!good) throw ParseError{lineNumber, "'" + token + "': bad value in " + open + inside + close};
+    if (!good) throw ParseError{lineNumber, FillIn(TrUtf8("'%s': bad value in %s"), {token, open + inside + close})};
     pos = end + 1;
   }
   return prefix;
+}
+
+ParseError PrefixesNotEnded(const CtyEntity& entity, int lineNumber) {
+  return {lineNumber, FillIn(TrUtf8("the prefixes of %s (line %s) do not end with ';'"),
+                             {entity.Primary, std::to_string(entity.LineNumber)})};
 }
 
 std::vector<CtyEntity> Parse(const std::string& text) {
@@ -142,12 +149,10 @@ std::vector<CtyEntity> Parse(const std::string& text) {
       inPrefixes = true;
       continue;
     }
-    if (line.find(':') != std::string::npos)
-      throw ParseError{lineNumber, "the prefixes of " + entities.back().Primary + " (line " +
-                                       std::to_string(entities.back().LineNumber) + ") do not end with ';'"};
+    if (line.find(':') != std::string::npos) throw PrefixesNotEnded(entities.back(), lineNumber);
     const size_t semicolon = line.find(';');
     if (semicolon != std::string::npos && !Trim(line.substr(semicolon + 1)).empty())
-      throw ParseError{lineNumber, "text after the ';' that ends an entity"};
+      throw ParseError{lineNumber, TrUtf8("text after the ';' that ends an entity")};
     const std::string list = line.substr(0, semicolon);
     size_t start = 0;
     for (;;) {
@@ -159,14 +164,12 @@ std::vector<CtyEntity> Parse(const std::string& text) {
     }
     if (semicolon != std::string::npos) {
       if (entities.back().Prefixes.empty())
-        throw ParseError{lineNumber, "entity " + entities.back().Primary + " has no prefixes"};
+        throw ParseError{lineNumber, FillIn(TrUtf8("entity %s has no prefixes"), {entities.back().Primary})};
       inPrefixes = false;
     }
   }
-  if (inPrefixes)
-    throw ParseError{lineNumber, "the prefixes of " + entities.back().Primary + " (line " +
-                                     std::to_string(entities.back().LineNumber) + ") do not end with ';'"};
-  if (entities.empty()) throw ParseError{lineNumber, "no entities in the file"};
+  if (inPrefixes) throw PrefixesNotEnded(entities.back(), lineNumber);
+  if (entities.empty()) throw ParseError{lineNumber, TrUtf8("no entities in the file")};
   return entities;
 }
 
@@ -220,7 +223,7 @@ CtyParseResult ParseCtyFile(const std::string& text) {
     result.Entities = Parse(text);
   } catch (const ParseError& error) {
     result.Entities.clear();
-    result.Error = "line " + std::to_string(error.Line) + ": " + error.What;
+    result.Error = FillIn(TrUtf8("line %s: %s"), {std::to_string(error.Line), error.What});
   }
   return result;
 }

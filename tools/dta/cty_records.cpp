@@ -7,6 +7,8 @@
 #include <set>
 
 #include "common/cp437.h"
+#include "common/fill_in.h"
+#include "common/translation.h"
 #include "tools/dta/csv.h"
 #include "tools/dta/cty_tables.h"
 
@@ -98,19 +100,19 @@ bool MakeCtyRecordRows(const std::vector<CtyEntity>& entities, const std::vector
                        CtyRecordRows& rows, std::string& error) {
   rows = CtyRecordRows{};
   if (entities.size() > static_cast<size_t>(kCtyRecords)) {
-    error = "more than " + std::to_string(kCtyRecords) + " entities";
+    error = FillIn(TrUtf8("more than %s entities"), {std::to_string(kCtyRecords)});
     return false;
   }
   RowCollector out(rows);
   std::map<std::string, const CtyEntity*> byPrimary;
   for (const CtyEntity& entity : entities) {
-    const std::string where = "line " + std::to_string(entity.LineNumber) + ": ";
+    const std::string line = std::to_string(entity.LineNumber);
     if (entity.Primary.size() > kNameLength) {
-      error = where + "primary prefix " + entity.Primary + " is longer than 13 characters";
+      error = FillIn(TrUtf8("line %s: primary prefix %s is longer than 13 characters"), {line, entity.Primary});
       return false;
     }
     if (out.Has(entity.Primary)) {
-      error = where + "primary prefix " + entity.Primary + " is given to two entities";
+      error = FillIn(TrUtf8("line %s: primary prefix %s is given to two entities"), {line, entity.Primary});
       return false;
     }
     out.Add(entity.Primary, entity.Name, entity.Lat, entity.Lon, entity.ItuZone, entity.CqZone);
@@ -134,12 +136,13 @@ bool MakeCtyRecordRows(const std::vector<CtyEntity>& entities, const std::vector
     if (entity == byPrimary.end()) continue;  // a file of a few entities only
     const PrefixOwner* owner = resolver.Resolve(area.Prefix);
     if (!owner || owner->Entity != entity->second) {
-      rows.Notes.push_back("call area " + area.Prefix + " left out: the file does not give it to " + area.Entity);
+      rows.Notes.push_back(
+          FillIn(TrUtf8("call area %s left out: the file does not give it to %s"), {area.Prefix, area.Entity}));
       continue;
     }
     const std::string label = Label(area.Prefix, *entity->second);
     if (out.Has(area.Prefix) || clutters(label)) {
-      rows.Notes.push_back("call area " + area.Prefix + " left out: its name is taken");
+      rows.Notes.push_back(FillIn(TrUtf8("call area %s left out: its name is taken"), {area.Prefix}));
       continue;
     }
     out.Add(area.Prefix, label, area.Lat, area.Lon, owner->Prefix->ItuZone, owner->Prefix->CqZone);
@@ -189,7 +192,7 @@ bool LoadBuiltInCtyTables(std::vector<CtyCallArea>& areas,
   for (size_t i = 1; i < areaRows.size(); ++i) {
     const std::vector<std::string>& f = areaRows[i].Fields;
     if (f.size() != 5 || f[0].empty()) {
-      error = "call-area table, line " + std::to_string(areaRows[i].LineNumber);
+      error = FillIn(TrUtf8("call-area table, line %s"), {std::to_string(areaRows[i].LineNumber)});
       return false;
     }
     areas.push_back({f[0], f[1], std::strtod(f[3].c_str(), nullptr), std::strtod(f[4].c_str(), nullptr)});
@@ -197,7 +200,7 @@ bool LoadBuiltInCtyTables(std::vector<CtyCallArea>& areas,
   for (size_t i = 1; i < callRows.size(); ++i) {
     const std::vector<std::string>& f = callRows[i].Fields;
     if (f.size() != 2 || f[0].empty()) {
-      error = "prefix-calls table, line " + std::to_string(callRows[i].LineNumber);
+      error = FillIn(TrUtf8("prefix-calls table, line %s"), {std::to_string(callRows[i].LineNumber)});
       return false;
     }
     callsOfPrefix.emplace_back(f[0], std::strtol(f[1].c_str(), nullptr, 10));

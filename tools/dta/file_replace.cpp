@@ -9,6 +9,9 @@
 #include <climits>
 #include <cstring>
 
+#include "common/fill_in.h"
+#include "common/translation.h"
+
 namespace {
 
 // The fresh file while it exists, for the signal handler to remove.
@@ -58,7 +61,12 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+// The message with the system's reason for the failure just seen (gettext
+// leaves errno as it was, so the message may be translated first).
+std::string Reason(const std::string& what) {
+  const std::string system = std::strerror(errno);
+  return FillIn(TrUtf8("%s: %s"), {what, system});
+}
 
 // The file a path names after following its symbolic links; the path
 // itself when it names no link (an existing file or a new one).
@@ -70,13 +78,13 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
     char link[PATH_MAX];
     const ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
     if (length < 0) {
-      error = Reason("cannot read the link " + target);
+      error = Reason(FillIn(TrUtf8("cannot read the link %s"), {target}));
       return false;
     }
     link[length] = '\0';
     target = link[0] == '/' ? std::string(link) : FolderOf(target) + "/" + link;
   }
-  error = path + ": too many symbolic links";
+  error = FillIn(TrUtf8("%s: too many symbolic links"), {path});
   return false;
 }
 
@@ -95,13 +103,13 @@ bool ModeToKeep(const std::string& target, mode_t& mode, std::string& error) {
     return true;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = target + " is not a regular file; nothing written";
+    error = FillIn(TrUtf8("%s is not a regular file; nothing written"), {target});
     return false;
   }
   // Even for root, a file without write permission is one the user meant
   // to keep as it is.
   if ((info.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) {
-    error = target + " is read-only; nothing written (make it writable first)";
+    error = FillIn(TrUtf8("%s is read-only; nothing written (make it writable first)"), {target});
     return false;
   }
   mode = info.st_mode & 07777;
@@ -128,7 +136,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
   const std::string folder = FolderOf(target);
   const std::string pattern = folder + "/." + NameOf(target) + ".XXXXXX";
   if (pattern.size() >= sizeof gTemporaryPath) {
-    error = target + ": the name is too long";
+    error = FillIn(TrUtf8("%s: the name is too long"), {target});
     return false;
   }
   InstallCleanupHandlers();
@@ -139,29 +147,31 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     // mkstemp creates with O_EXCL: a link planted under the name is not followed.
     fd = mkstemp(gTemporaryPath);
     if (fd < 0) {
-      error = Reason("cannot write in " + folder);
+      error = Reason(FillIn(TrUtf8("cannot write in %s"), {folder}));
       return false;
     }
     gTemporaryExists = 1;
   }
+  // Made before the writes, so that nothing comes between a failure and its errno.
+  const std::string cannotWrite = FillIn(TrUtf8("cannot write %s"), {target});
   bool good = WriteAll(fd, bytes);
-  if (!good) error = Reason("cannot write " + target);
+  if (!good) error = Reason(cannotWrite);
   if (good && fchmod(fd, mode) != 0) {
-    error = Reason("cannot set the permissions of " + target);
+    error = Reason(FillIn(TrUtf8("cannot set the permissions of %s"), {target}));
     good = false;
   }
   if (good && fsync(fd) != 0) {
-    error = Reason("cannot write " + target);
+    error = Reason(cannotWrite);
     good = false;
   }
   if (close(fd) != 0 && good) {
-    error = Reason("cannot write " + target);
+    error = Reason(cannotWrite);
     good = false;
   }
   {
     SignalsHeld held;
     if (good && rename(gTemporaryPath, target.c_str()) != 0) {
-      error = Reason("cannot replace " + target);
+      error = Reason(FillIn(TrUtf8("cannot replace %s"), {target}));
       good = false;
     }
     if (!good) unlink(gTemporaryPath);

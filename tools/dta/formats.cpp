@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "common/cp437.h"
-#include "common/real48.h"
-#include "common/short_string.h"
+#include "common/fill_in.h"
 #include "common/formats/map_record.h"
 #include "common/formats/place_records.h"
 #include "common/formats/rotator_calibration.h"
+#include "common/real48.h"
+#include "common/short_string.h"
+#include "common/translation.h"
 
 namespace {
 
@@ -61,20 +63,19 @@ bool ReadText(const std::string& utf8, const char* column, ShortString<N>& out, 
     const char32_t c = NextUtf8(utf8, pos);
     const int code = c == 0x7F ? 0x7F : UnicodeToCp437(c);
     if (code < 0 || c == 0xFFFD) {
-      reason = std::string(column) + ": a character that code page 437 does not have";
+      reason = FillIn(TrUtf8("%s: a character that code page 437 does not have"), {column});
       return false;
     }
     // A control code in a name would act on the screen when shown, and
     // the glyphs CP437 draws for those bytes cannot be told from them.
     if (code < 32 || code == 127) {
-      reason = std::string(column) + ": a control character (code " + std::to_string(code) +
-               ") is not allowed";
+      reason = FillIn(TrUtf8("%s: a control character (code %s) is not allowed"), {column, std::to_string(code)});
       return false;
     }
     cp437 += static_cast<char>(code);
   }
   if (cp437.size() > static_cast<size_t>(N)) {
-    reason = std::string(column) + ": longer than " + std::to_string(N) + " characters";
+    reason = FillIn(TrUtf8("%s: longer than %s characters"), {column, std::to_string(N)});
     return false;
   }
   out.Assign(cp437.c_str(), cp437.size());
@@ -88,12 +89,12 @@ bool ReadNumber(const std::string& text, const char* column, double& value, std:
   value = std::strtod(start, &end);
   while (end && *end == ' ') ++end;
   if (*start == '\0' || !end || *end != '\0' || !std::isfinite(value)) {
-    reason = std::string(column) + ": not a number: \"" + text + "\"";
+    reason = FillIn(TrUtf8("%s: not a number: \"%s\""), {column, text});
     return false;
   }
   uint8_t probe[kReal48Size];
   if (!EncodeReal48(value, probe)) {
-    reason = std::string(column) + ": beyond the range of the file's reals";
+    reason = FillIn(TrUtf8("%s: beyond the range of the file's reals"), {column});
     return false;
   }
   return true;
@@ -103,7 +104,7 @@ bool ReadInt16(const std::string& text, const char* column, int16_t& value, std:
   double number = 0;
   if (!ReadNumber(text, column, number, reason)) return false;
   if (number != std::floor(number) || number < -32768 || number > 32767) {
-    reason = std::string(column) + ": not a whole number from -32768 to 32767";
+    reason = FillIn(TrUtf8("%s: not a whole number from -32768 to 32767"), {column});
     return false;
   }
   value = static_cast<int16_t>(number);
@@ -130,7 +131,7 @@ bool MakeStation(const std::vector<std::string>& f, uint8_t* bytes, std::string&
     bool good = hex.size() == 12;
     for (size_t i = 0; good && i < 12; ++i) good = std::isxdigit(static_cast<unsigned char>(hex[i]));
     if (!good) {
-      reason = "unused: 12 hexadecimal digits or nothing";
+      reason = TrUtf8("unused: 12 hexadecimal digits or nothing");
       return false;
     }
     for (int i = 0; i < 6; ++i)

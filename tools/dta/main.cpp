@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/fill_in.h"
 #include "common/info_options.h"
+#include "common/translation.h"
 #include "tools/dta/csv.h"
 #include "tools/dta/cty_command.h"
 #include "tools/dta/file_replace.h"
@@ -19,14 +21,17 @@
 
 namespace {
 
-const char kUsageLines[] =
+const char kUsage[] = TrNoop(
     "usage: dta show FILE [TYPE]\n"
     "       dta make TYPE CSV FILE\n"
     "       dta cty CTY.DAT [FOLDER]   (default FOLDER: ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
-    "       dta --help | --version\n";
+    "       dta --help | --version\n"
+    "types: %s\n");
+
+std::string UsageText() { return FillIn(TrUtf8(kUsage), {DtaTypeList()}); }
 
 int Usage() {
-  std::cerr << kUsageLines << "types: " << DtaTypeList() << "\n";
+  std::cerr << UsageText();
   return 2;
 }
 
@@ -42,7 +47,7 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 int Show(const std::string& path, const DtaFormat& format) {
   std::string content;
   if (!ReadWholeFile(path, content)) {
-    std::cerr << "dta: cannot read " << path << "\n";
+    std::cerr << FillIn(TrUtf8("dta: cannot read %s"), {path}) << "\n";
     return 1;
   }
   std::cout << CsvLine(format.Columns) << "\n";
@@ -52,26 +57,28 @@ int Show(const std::string& path, const DtaFormat& format) {
     std::cout << CsvLine(format.Show(reinterpret_cast<const uint8_t*>(content.data()) + i * size))
               << "\n";
   if (content.size() % size != 0)
-    std::cerr << "dta: " << path << ": " << content.size() % size
-              << " bytes after the last whole record are not shown\n";
+    std::cerr << FillIn(TrUtf8("dta: %s: %s bytes after the last whole record are not shown"),
+                        {path, std::to_string(content.size() % size)})
+              << "\n";
   return 0;
 }
 
 int Make(const DtaFormat& format, const std::string& csvPath, const std::string& outPath) {
   std::string text;
   if (!ReadWholeFile(csvPath, text)) {
-    std::cerr << "dta: cannot read " << csvPath << "\n";
+    std::cerr << FillIn(TrUtf8("dta: cannot read %s"), {csvPath}) << "\n";
     return 1;
   }
   std::vector<CsvRow> rows;
   std::string error;
   if (!ParseCsv(text, rows, error)) {
-    std::cerr << "dta: " << csvPath << ": " << error << "; nothing written\n";
+    std::cerr << FillIn(TrUtf8("dta: %s: %s; nothing written"), {csvPath, error}) << "\n";
     return 1;
   }
   if (rows.empty() || rows[0].Fields != format.Columns) {
-    std::cerr << "dta: " << csvPath << ": the first row must be the header: "
-              << CsvLine(format.Columns) << "; nothing written\n";
+    std::cerr << FillIn(TrUtf8("dta: %s: the first row must be the header: %s; nothing written"),
+                        {csvPath, CsvLine(format.Columns)})
+              << "\n";
     return 1;
   }
   std::string bytes;
@@ -82,22 +89,24 @@ int Make(const DtaFormat& format, const std::string& csvPath, const std::string&
     std::string reason;
     std::vector<uint8_t> record(static_cast<size_t>(format.RecordSize), 0);
     if (format.MaxRecords > 0 && i > format.MaxRecords) {
-      reason = "the program reads only " + std::to_string(format.MaxRecords) + " records";
+      reason = FillIn(TrUtf8("the program reads only %s records"), {std::to_string(format.MaxRecords)});
     } else if (row.Fields.size() != format.Columns.size()) {
-      reason = std::to_string(row.Fields.size()) + " fields, " +
-               std::to_string(format.Columns.size()) + " wanted";
+      reason = FillIn(TrUtf8("%s fields, %s wanted"),
+                      {std::to_string(row.Fields.size()), std::to_string(format.Columns.size())});
     } else {
       format.Make(row.Fields, record.data(), reason);
     }
     if (!reason.empty()) {
-      std::cerr << csvPath << ": row " << i << " (line " << row.LineNumber << "): " << reason << "\n";
+      std::cerr << FillIn(TrUtf8("%s: row %s (line %s): %s"),
+                          {csvPath, std::to_string(i), std::to_string(row.LineNumber), reason})
+                << "\n";
       ++bad;
       continue;
     }
     bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
   }
   if (bad > 0) {
-    std::cerr << "dta: " << bad << " bad row(s); nothing written\n";
+    std::cerr << FillIn(TrUtf8("dta: %s bad row(s); nothing written"), {std::to_string(bad)}) << "\n";
     return 1;
   }
   if (!ReplaceFileContents(outPath, bytes, error)) {
@@ -110,15 +119,17 @@ int Make(const DtaFormat& format, const std::string& csvPath, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string usage = kUsageLines + ("types: " + DtaTypeList() + "\n");
+  StartTranslations("palloke");  // one catalog for all the programs
+  const std::string usage = UsageText();
   if (PrintInfoOption(argc, argv, "dta", usage.c_str())) return 0;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "cty") return RunCtyCommand({args.begin() + 1, args.end()});
   if (args.size() >= 2 && args.size() <= 3 && args[0] == "show") {
     const DtaFormat* format = FindDtaFormat(args.size() == 3 ? args[2] : args[1]);
     if (!format) {
-      std::cerr << "dta: which format is " << (args.size() == 3 ? args[2] : args[1])
-                << "? Give a type: " << DtaTypeList() << "\n";
+      std::cerr << FillIn(TrUtf8("dta: which format is %s? Give a type: %s"),
+                          {args.size() == 3 ? args[2] : args[1], DtaTypeList()})
+                << "\n";
       return 2;
     }
     return Show(args[1], *format);
@@ -126,7 +137,7 @@ int main(int argc, char** argv) {
   if (args.size() == 4 && args[0] == "make") {
     const DtaFormat* format = FindDtaFormat(args[1]);
     if (!format) {
-      std::cerr << "dta: unknown type " << args[1] << "; types: " << DtaTypeList() << "\n";
+      std::cerr << FillIn(TrUtf8("dta: unknown type %s; types: %s"), {args[1], DtaTypeList()}) << "\n";
       return 2;
     }
     return Make(*format, args[2], args[3]);
