@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # PALLOKE and LINKAARI in English in a terminal (tmux with a private
 # socket), with LANGUAGE=en and no LANG: PALLOKE's start screens and the
-# message of a machine without a graphics adapter (the terminal has none),
+# message of a machine without a graphics adapter (PC_ADAPTER=none),
 # and LINKAARI's whole dialog answered with the English letters.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
@@ -32,11 +32,11 @@ start() {
   tm kill-server 2>/dev/null || true
   echo "set -g remain-on-exit on" > "$work/tmux.conf"
   tm -f "$work/tmux.conf" new-session -d -s main -x 80 -y 25 \
-    "cd '$work' && exec env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=en LC_CTYPE=C.UTF-8 TERM=screen '$BUILD_DIR/$1' ${2:-}"
+    "cd '$work' && exec env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=en LC_CTYPE=C.UTF-8 TERM=screen ${ADAPTER:+PC_ADAPTER=$ADAPTER} '$BUILD_DIR/$1' ${2:-}"
 }
 
-# The terminal has no graphics adapter of its own: the start-up says so.
-start palloke R
+# A PC without a usable graphics adapter: the start-up says so.
+ADAPTER=none start palloke R
 wait_for "Places on a map of the globe"
 keys x
 wait_for "PALLOKE.DOC describes this program"
