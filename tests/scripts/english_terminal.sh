@@ -41,7 +41,27 @@ wait_for "Places on a map of the globe"
 keys x
 wait_for "PALLOKE.DOC describes this program"
 keys x
-wait_for "The program could not recognise the graphics of your PC."
+# Without graphics in the terminal the start-up ends with the adapter
+# message; where the terminal draws, the dialogs go on, in English.
+for _ in $(seq 100); do
+  pane | grep -qF -e "The program could not recognise the graphics" -e "The program has found" && break
+  sleep 0.1
+done
+if ! pane | grep -qF "The program could not recognise the graphics of your PC."; then
+  wait_for "The program has found"
+  keys x
+  wait_for "Change the map colour y/n ?"
+  keys k e n  # the Finnish letters are no answer here
+  wait_for "QTH given by Maidenhead locator  y/n ?"
+  keys y K P 2 0 L E
+  wait_for "locator: KP20LE"
+  keys x
+  wait_for "Difference (local time - UTC) hours ?"
+  keys 2 Enter
+  wait_for "Antenna steering  y/n ?"
+  keys n
+  wait_for "Real-time display  y/n ?"
+fi
 
 start linkaari
 wait_for "Drawing bearing lines on a map"
