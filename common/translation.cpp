@@ -75,14 +75,16 @@ bool IsDirectory(const std::string& path) {
 }
 
 // A program run from the build tree finds the catalogs the build made beside
-// it; an installed one those under share/locale.
+// it; an installed one those under share/locale of its own tree (bin/ or
+// libexec/palloke/), wherever that was installed, else the configured one.
 std::string CatalogFolder() {
   char exe[4096];
   const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (length > 0) {
-    std::string folder(exe, static_cast<size_t>(length));
-    folder = folder.substr(0, folder.rfind('/') + 1) + "locale";
-    if (IsDirectory(folder)) return folder;
+    const std::string path(exe, static_cast<size_t>(length));
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const char* candidate : {"locale", "../share/locale", "../../share/locale"})
+      if (IsDirectory(folder + candidate)) return folder + candidate;
   }
   return PALLOKE_LOCALEDIR;
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-const char kUsage[] =
+// The keys are those of the Finnish screens; a translation names its own.
+const char kUsage[] = TrNoop(
     "usage: linkaari   (other arguments are not used)\n"
     "  --help, --version  this text; the version\n"
     "Settings (environment):\n"
@@ -16,13 +17,13 @@ const char kUsage[] =
     "Keys: K/E yes/no to printing; numbers end with Enter (Backspace edits);\n"
     "  after the points L a new latitude, S a new bearing, X the end.\n"
     "Files: a listing that cannot be printed is kept in\n"
-    "  ${XDG_STATE_HOME:-~/.local/state}/linkaari/ (see man linkaari).\n";
+    "  ${XDG_STATE_HOME:-~/.local/state}/linkaari/ (see man linkaari).\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");  // one catalog for all the programs
-  if (PrintInfoOption(argc, argv, "linkaari", kUsage)) return 0;
+  if (PrintInfoOption(argc, argv, "linkaari", TrUtf8(kUsage))) return 0;
   StartPc("linkaari");
   RunCalculator();
   ExitProgram(0);

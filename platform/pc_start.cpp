@@ -118,12 +118,10 @@ void StartPc(const char* programName) {
   const int64_t clockStart = ClockSetting(programName);
   const std::string display = Env("PC_DISPLAY");
   const bool haveDisplay = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
-  bool terminal = false;
   if (display == "headless") {
     ActiveBackend = MakeHeadlessBackend(programName);
   } else if (display == "tty") {
     ActiveBackend = MakeTtyBackend(programName);
-    terminal = true;
   } else if (display == "sdl") {
     ActiveBackend = MakeSdlBackend(programName);
   } else if (!display.empty()) {
@@ -134,7 +132,6 @@ void StartPc(const char* programName) {
     if (haveDisplay) ActiveBackend = MakeSdlBackend(programName);
     if (!ActiveBackend) {
       ActiveBackend = MakeTtyBackend(programName);
-      terminal = true;
     }
   }
   if (!ActiveBackend) {
@@ -142,8 +139,7 @@ void StartPc(const char* programName) {
                  display.empty() ? "unset" : display.c_str());
     std::exit(2);
   }
-  // The terminal has no graphics; elsewhere a VGA unless PC_ADAPTER says otherwise.
-  Pc.DetectedAdapter = terminal ? Adapter::None : adapter;
+  Pc.DetectedAdapter = adapter;
   if (clockStart != 0) Pc.ClockStartEpochSec = clockStart;
   else if (ActiveBackend->VirtualClock()) Pc.ClockStartEpochSec = NaiveLocalNow();
   TextMode();

@@ -4,6 +4,9 @@
   po_check.py same OLD.pot NEW.pot   the same entries (a stale .pot fails)
   po_check.py complete LANG.po .pot  every entry of the .pot translated, none beyond it
   po_check.py fits LANG.po           each translation fits the screen (below)
+  po_check.py unwrapped LANG.po SOURCE...  no Finnish text left outside Tr() (a
+                                     literal with a word that only the Finnish
+                                     texts have)
   po_check.py screens LANG.po DUMP... no Finnish word (one of the Finnish texts'
                                      words that no translation has) and nothing in
                                      column 80 on the screens of the dumps
@@ -174,9 +177,7 @@ WORD = re.compile(r"[^\W\d_]{3,}")
 
 
 def screens(po_path, *dumps):
-    entries = [e for e in read_po(po_path) if not e["obsolete"]]
-    translated = {w.lower() for e in entries for w in WORD.findall(e.get("text") or "")}
-    finnish = {w.lower() for e in entries for w in WORD.findall(e["id"])} - translated
+    finnish = finnish_words(po_path)
     failures = []
     for dump in dumps:
         with open(dump, encoding="utf-8") as f:
@@ -192,8 +193,46 @@ def screens(po_path, *dumps):
     return 1 if failures else 0
 
 
+LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+WRAPPED = re.compile(r'\b(?:Tr|TrNoop|TrContext)\($|\bTrContext\("(?:[^"\\\n]|\\.)*",\s*$')
+
+
+def finnish_words(po_path):
+    entries = [e for e in read_po(po_path) if not e["obsolete"]]
+    translated = {w.lower() for e in entries for w in WORD.findall(e.get("text") or "")}
+    return {w.lower() for e in entries for w in WORD.findall(e["id"])} - translated
+
+
+def unwrapped(po_path, *sources):
+    """Literals outside the catalog that hold a word only the Finnish texts
+    have. Letter tables (capitals only), paths and terminal help (with line
+    ends) are not screen texts."""
+    finnish = finnish_words(po_path)
+    failures = []
+    for source in sources:
+        with open(source, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                stripped = line.strip()
+                if stripped.startswith(("//", "#include", "*")):
+                    continue
+                for m in LITERAL.finditer(line):
+                    if WRAPPED.search(line[:m.start()].rstrip()) or "//" in line[:m.start()]:
+                        continue
+                    body = re.sub(r"\\x([0-9a-fA-F]{2})", lambda h: bytes([int(h.group(1), 16)]).decode("cp437"),
+                                  m.group(0)[1:-1])
+                    if re.fullmatch(r"[A-Z]*", body) or body.startswith("/") or "\\n" in body:
+                        continue
+                    left = sorted({w.lower() for w in WORD.findall(body)} & finnish)
+                    if left:
+                        failures.append(f"{source}:{number}: Finnish outside Tr() ({', '.join(left)}): {stripped}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
 def main(argv):
-    commands = {"same": (same, 2), "complete": (complete, 2), "fits": (fits, 1), "screens": (screens, None)}
+    commands = {"same": (same, 2), "complete": (complete, 2), "fits": (fits, 1), "screens": (screens, None),
+                "unwrapped": (unwrapped, None)}
     if len(argv) < 2 or argv[1] not in commands or (
             commands[argv[1]][1] is not None and len(argv) - 2 != commands[argv[1]][1]):
         print(__doc__)

@@ -58,7 +58,10 @@ void MissingFileExit() {
 }
 
 void PlaceFileMissingExit(const char* fileName) {
-  ShowExitScreen({std::string(Tr("Tiedosto ")) + fileName + Tr(" puuttuu"), "", 0, true});
+  ShowExitScreen({std::string(Tr("Tiedosto ")) + fileName +
+                      // TRANSLATORS: at most 30 cells (the message is alone on its row)
+                      Tr(" puuttuu"),
+                  "", 0, true});
 }
 
 void MapFileMissingExit() {

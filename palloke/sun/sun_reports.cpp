@@ -64,6 +64,7 @@ void ShowSunEvents() {
   ReturnFromPreviousDay();
   ShowEvent(State.NoonDayCount, true, Tr("Keskip. UTC "), " ");
   ReturnFromPreviousDay();
+  // TRANSLATORS: at most 12 cells (the line is written on, from the rise on)
   ShowEvent(State.NoonDayCount + State.HalfDayLength, false, Tr("Lasku UTC "), "");
 }
 

@@ -1,9 +1,8 @@
 // The ncurses terminal backend: the cells in the PC colours (as UTF-8, or
-// without it as line drawing and ASCII), keys as a PC keyboard gives them. There is no graphics screen here. The
-// terminal is restored on every way out: a normal end, Ctrl-C, SIGTERM and
-// SIGHUP.
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
+// without it as line drawing and ASCII), keys as a PC keyboard gives them,
+// the graphics screen as pixels or character art (tty_graphics_screen.h).
+// The terminal is restored on every way out: a normal end, Ctrl-C, SIGTERM
+// and SIGHUP.
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -17,6 +16,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
@@ -24,14 +25,16 @@
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
+#include "platform/backends/tty_colours.h"
+#include "platform/backends/tty_graphics_screen.h"
 #include "platform/monotonic_clock.h"
+
+extern char** environ;
 
 namespace {
 
-// PC colour 0-7 (black, blue, green, cyan, red, magenta, brown, grey) in
-// curses' order.
-constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// How long a terminal may take to tell whether it draws sixels.
+constexpr int kDeviceAttributesWaitMs = 200;
 
 // The terminal's keys other than characters and function keys, with what a
 // PC gives for them: an extended key (0, then the scan code) or a code.
@@ -54,6 +57,9 @@ bool haveShellModes = false;
 char restoreSequence[256];
 size_t restoreLength = 0;
 volatile sig_atomic_t terminalTaken = 0;
+// The terminal was asked for its attributes and did not answer in time: an
+// answer that comes later is no keys.
+bool lateAttributesAnswer = false;
 
 // Signals end the program where it waits (see end_signals.h), with a proper
 // endwin(). This restore with async-signal-safe calls is for a second
@@ -64,30 +70,57 @@ void RestoreTerminalInHandler() {
   if (haveShellModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
 }
 
-void AddCapability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  if (!value || value == reinterpret_cast<char*>(-1)) return;
+void AddToRestore(const char* value) {
   const size_t length = std::strlen(value);
   if (restoreLength + length >= sizeof restoreSequence) return;
   std::memcpy(restoreSequence + restoreLength, value, length);
   restoreLength += length;
 }
 
+void AddCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (!value || value == reinterpret_cast<char*>(-1)) return;
+  AddToRestore(value);
+}
+
+// The picture kind for this terminal; asks the terminal itself (in raw
+// mode, briefly) when its environment cannot tell. Ends the program on a
+// PC_TERM_GRAPHICS that names no kind.
+TermGraphics ChooseGraphics(const std::string& programName) {
+  TermGraphicsChoice choice;
+  if (!ChooseTermGraphics(environ, choice)) {
+    std::fprintf(stderr, "%s: PC_TERM_GRAPHICS must be %s, not \"%s\"\n", programName.c_str(), kTermGraphicsValues,
+                 std::getenv("PC_TERM_GRAPHICS"));
+    std::exit(2);
+  }
+  if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
+  termios raw = shellModes;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return choice.Mode;
+  bool answered = false;
+  const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  lateAttributesAnswer = !answered;
+  return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
+}
+
 class TtyBackend : public Backend {
-  static constexpr int kGreyOnBlack = 7 * 8;
   static constexpr int kGoneWakes = 3;
   // The visual bell: how long the screen shows reversed, and the least time
   // from one flash to the next (bells in a burst flash once).
   static constexpr int kFlashMs = 150, kFlashGapMs = 300;
 
  public:
-  bool Open() {
+  bool Open(const std::string& programName) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // Only the character set: numbers keep the C form whatever the user's
     // locale (a Finnish LC_NUMERIC would print 60,5).
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    const TermGraphics graphicsMode = ChooseGraphics(programName);
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -116,6 +149,8 @@ class TtyBackend : public Backend {
     AddCapability("cnorm");
     AddCapability("rmkx");
     AddCapability("rmcup");
+    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_);
+    AddToRestore(graphics_->Removal().c_str());
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
     startMs_ = MonotonicMs();
@@ -125,10 +160,15 @@ class TtyBackend : public Backend {
   ~TtyBackend() override { End(false); }
 
   void Present() override {
-    if (!Pc.ScreenChanged && !resized_) return;
-    if (resized_) clearok(stdscr, TRUE);
-    resized_ = false;
+    if (!Pc.ScreenChanged && !resized_ && !redraw_) return;
+    const bool whole = resized_ || redraw_;
+    resized_ = redraw_ = false;
     Pc.ScreenChanged = false;
+    if (Pc.Graphics.Open && graphics_) {
+      graphics_->Present(whole);
+      return;
+    }
+    if (whole) clearok(stdscr, TRUE);
     const int rows = std::min(LINES, kScreenRows), columns = std::min(COLS, kScreenColumns);
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column) DrawCell(row, column);
@@ -141,7 +181,7 @@ class TtyBackend : public Backend {
     const uint64_t start = NowMs();
     for (;;) {
       if (ReadWaitingKeys()) return true;
-      if (resized_) Present();
+      if (resized_ || redraw_) Present();
       int wait = -1;
       if (timeoutMs >= 0) {
         const int64_t left = timeoutMs - static_cast<int64_t>(NowMs() - start);
@@ -176,7 +216,16 @@ class TtyBackend : public Backend {
     Present();
   }
 
-  bool OpenGraphics() override { return false; }
+  bool OpenGraphics() override {
+    if (!graphics_) return false;
+    graphics_->Open();
+    return true;
+  }
+
+  void CloseGraphics() override {
+    if (graphics_) graphics_->Close();
+    redraw_ = true;
+  }
 
   // The text stays on a PC's screen when a program ends (a message about a
   // missing file, say): it is written to the terminal after curses ends.
@@ -187,6 +236,7 @@ class TtyBackend : public Backend {
   void End(bool leaveText) {
     if (!screen_) return;
     terminalTaken = 0;
+    if (graphics_) WriteToTerminal(graphics_->Removal());
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -197,16 +247,6 @@ class TtyBackend : public Backend {
   }
 
 
-  // Pair fg * 8 + bg, with pair 0 (the default) as grey on black, the PC's
-  // usual colour, and black on black in grey on black's place: 64 pairs do
-  // for 8 colours, 128 for 16.
-  static short PairOf(int foreground, int background) {
-    const int pair = foreground * 8 + background;
-    if (pair == kGreyOnBlack) return 0;
-    if (pair == 0) return kGreyOnBlack;
-    return static_cast<short>(pair);
-  }
-
   void SetUpColours() {
     if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -214,7 +254,7 @@ class TtyBackend : public Backend {
     const int foregrounds = brightColours_ ? 16 : 8;
     for (int foreground = 0; foreground < foregrounds; ++foreground)
       for (int background = 0; background < 8; ++background) {
-        const short pair = PairOf(foreground, background);
+        const short pair = PcColourPair(foreground, background);
         if (pair != 0)
           init_pair(pair, static_cast<short>(kPcToCurses[foreground & 7] + (foreground & 8)), kPcToCurses[background]);
       }
@@ -224,27 +264,19 @@ class TtyBackend : public Backend {
   void DrawCell(int row, int column) {
     const uint8_t code = Pc.Text.Chars[row][column], attribute = Pc.Text.Attributes[row][column];
     const int foreground = attribute & 15, background = (attribute >> 4) & 7;
-    attr_t look = A_NORMAL;
-    short pair = 0;
-    if (colours_) {
-      pair = PairOf(brightColours_ ? foreground : foreground & 7, background);
-      if (!brightColours_ && foreground >= 8) look |= A_BOLD;
-    } else {
-      if (foreground >= 8) look |= A_BOLD;
-      if (background != 0) look |= A_REVERSE;
-    }
-    if (attribute & 0x80) look |= A_BLINK;
-    if (flashing_) look ^= A_REVERSE;
+    CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
+    if (attribute & 0x80) look.Attributes |= A_BLINK;
+    if (flashing_) look.Attributes ^= A_REVERSE;
     // Without UTF-8 the box lines come from the terminal's line-drawing
     // set and the other characters are shown as their nearest ASCII.
     const chtype line = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
     if (line != 0) {
-      mvaddch(row, column, line | look | COLOR_PAIR(pair));
+      mvaddch(row, column, line | look.Attributes | COLOR_PAIR(look.Pair));
       return;
     }
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
-    setcchar(&cell, text, look, pair, nullptr);
+    setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
     mvadd_wch(row, column, &cell);
   }
 
@@ -284,13 +316,35 @@ class TtyBackend : public Backend {
 
   // Reads what the terminal has sent; true when a key was queued.
   bool ReadWaitingKeys() {
-    bool gotKey = false;
+    std::vector<std::pair<int, wint_t>> inputs;
     wint_t input = 0;
-    for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) {
-      if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(input));
-      else gotKey |= HandleCharacter(static_cast<char32_t>(input));
+    for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) inputs.emplace_back(kind, input);
+    if (lateAttributesAnswer) DropAttributesAnswer(inputs);
+    bool gotKey = false;
+    for (const auto& [kind, code] : inputs) {
+      if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(code));
+      else gotKey |= HandleCharacter(static_cast<char32_t>(code));
     }
     return gotKey;
+  }
+
+  // Takes out "ESC [ ? digits and ; c", the late answer, when it is there.
+  static void DropAttributesAnswer(std::vector<std::pair<int, wint_t>>& inputs) {
+    const auto is = [&](size_t i, wint_t c) {
+      return i < inputs.size() && inputs[i].first != KEY_CODE_YES && inputs[i].second == c;
+    };
+    for (size_t start = 0; start < inputs.size(); ++start) {
+      if (!is(start, 27) || !is(start + 1, '[') || !is(start + 2, '?')) continue;
+      size_t end = start + 3;
+      while (end < inputs.size() && inputs[end].first != KEY_CODE_YES &&
+             ((inputs[end].second >= '0' && inputs[end].second <= '9') || inputs[end].second == ';'))
+        ++end;
+      if (!is(end, 'c')) continue;
+      inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(start),
+                   inputs.begin() + static_cast<std::ptrdiff_t>(end + 1));
+      lateAttributesAnswer = false;
+      return;
+    }
   }
 
   bool HandleCharacter(char32_t character) {
@@ -298,6 +352,7 @@ class TtyBackend : public Backend {
     switch (character) {
       case 127:
       case kKeyBackspace: queue.push_back(kKeyBackspace); return true;
+      case 12: redraw_ = true; return false;  // Ctrl-L: the terminal's redraw
       case '\r':
       case '\n': queue.push_back(kKeyEnter); return true;
       default: break;
@@ -356,6 +411,8 @@ class TtyBackend : public Backend {
   bool colours_ = false;
   bool brightColours_ = false;
   bool resized_ = false;
+  bool redraw_ = false;
+  std::unique_ptr<TerminalGraphicsScreen> graphics_;
   bool flashing_ = false;
   uint64_t lastFlashMs_ = 0;
   int goneWakes_ = 0;
@@ -364,8 +421,8 @@ class TtyBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeTtyBackend(const std::string& /*programName*/) {
+std::unique_ptr<Backend> MakeTtyBackend(const std::string& programName) {
   auto backend = std::make_unique<TtyBackend>();
-  if (!backend->Open()) return nullptr;
+  if (!backend->Open(programName)) return nullptr;
   return backend;
 }

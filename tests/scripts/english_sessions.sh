@@ -37,11 +37,13 @@ session() {  # session NAME PROGRAM ARG ENV KEYS EXPECTED_EXIT: dumps into $work
 mkdir_dumps() { for name in "$@"; do mkdir -p "$work/$name/dumps"; done; }
 mkdir_dumps hint grid locator prefix cursor realtime rotator rotatormanual stations missing linkaari
 
-# The start screens, the colour dialog, a station from coordinates, the clock offset.
-session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}D{dump decimal}60.5{Enter}25{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
+# The start screens, the colour dialog, a station from coordinates, the
+# clock offset. The Finnish letters (k, e) answer no English question: the
+# screens are as if they had not been typed.
+session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xkeY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}D{dump decimal}60.5{Enter}25{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
 session grid palloke '?' '' '{dump grid}' 0
 # A locator target: the result line, the three sun events, another target.
-session locator palloke R '' "${start}N${sunDate}NMLYFN20XR{dump rise}a{dump noon}b{dump set}c{dump another}N" 0
+session locator palloke R '' "${start}N${sunDate}NMLYFN20XR{dump rise}a{dump noon}b{dump set}c{dump another}ekN" 0
 # A DXCC prefix target: hits, the choice, the country line with its zones.
 session prefix palloke R '' "${start}N${sunDate}NCNW6{Enter}{dump hits}Y352{Enter}ab{dump set}c{dump another}N" 0
 # A target picked with the map cursor.

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$BUILD_DIR" --prefix "$work/prefix" > /dev/null
 for file in bin/palloke bin/linkaari bin/dta libexec/palloke/palloke share/man/man1/palloke.1 \
             share/man/man1/linkaari.1 share/applications/palloke.desktop share/palloke/data/QRAC.DTA \
-            share/palloke/data/KARPISTE.DTA share/palloke/data/SOURCES.md; do
+            share/palloke/data/KARPISTE.DTA share/palloke/data/SOURCES.md share/locale/en/LC_MESSAGES/palloke.mo; do
   [ -e "$work/prefix/$file" ] || fail "not installed: $file"
 done
 export HOME="$work/home"
@@ -35,4 +35,13 @@ printf 'xxxEE' > "$work/keys"
    "$work/prefix/bin/palloke" R >/dev/null) || true
 [ -z "$(ls "$work/other")" ] || fail "data copied into PALLOKE_DATA"
 grep -q 'Tiedosto QTH.DTA puuttuu' "$work/final.txt" || fail "no missing-file message for PALLOKE_DATA"
+# The installed programs find their catalogs in the tree they were installed in.
+printf 'xxxNN' > "$work/keys"
+(cd "$work" && LANGUAGE=en PALLOKE_DATA="$work/other" PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" \
+   "$work/prefix/bin/palloke" R >/dev/null) || true
+grep -q 'File QTH.DTA is missing' "$work/final.txt" || fail "the installed palloke speaks no English"
+printf '{dump start}x{dump printer}' > "$work/keys"
+(cd "$work" && LANGUAGE=en PC_PRINTER=none PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" \
+   "$work/prefix/bin/linkaari" >/dev/null) || true
+grep -q 'Print on the printer too y/n ?' "$work/printer.txt" || fail "the installed linkaari speaks no English"
 echo "install and launcher: passed"

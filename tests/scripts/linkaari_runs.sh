@@ -25,6 +25,17 @@ run() {  # run NAME PRINTER: keys NAME.keys, dumps into $work/NAME
 run walk "file:$work/walk.listing"
 if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then cp "$work/walk.listing" "$golden/walk.listing"; fi
 diff "$golden/walk.listing" "$work/walk.listing" || fail "walk: listing differs"
+# The same screens and listing under a Finnish locale and under C with
+# LANGUAGE asking for English.
+for setting in "LANG=fi_FI.UTF-8" "LANG=C LANGUAGE=en"; do
+  (
+    # shellcheck disable=SC2086  # the setting is words
+    export $setting
+    rm -f "$work/walk.listing"
+    run walk "file:$work/walk.listing"
+    diff "$golden/walk.listing" "$work/walk.listing" || fail "walk: listing differs under $setting"
+  ) || fail "walk differs under $setting"
+done
 
 # "E" at the printer question: nothing reaches the printer at all.
 run refusals "file:$work/refusals.listing"

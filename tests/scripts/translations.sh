@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The catalogs: po/palloke.pot made from today's sources (a stale one
 # fails), po/en.po complete (nothing untranslated or fuzzy, nothing the
-# sources no longer have), and every English text fits its room on the screen.
+# sources no longer have), every English text fits its room on the screen,
+# and no Finnish text of the programs is left outside the catalog.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need xgettext msgfmt msgmerge python3
@@ -18,4 +19,8 @@ for translation in "$po"/*.po; do
   python3 "$po/po_check.py" complete "$translation" "$po/palloke.pot" || fail "$translation is not complete"
   python3 "$po/po_check.py" fits "$translation" || fail "$translation has texts that do not fit"
 done
+# No Finnish text of the programs bypasses the catalog.
+mapfile -t sources < <(cd "$SOURCE_DIR" && find palloke linkaari platform -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+(cd "$SOURCE_DIR" && python3 "$po/po_check.py" unwrapped "$po/en.po" "${sources[@]}") ||
+  fail "Finnish texts outside Tr(): wrap them (po/README.md)"
 echo "translations: all passed"

@@ -8,43 +8,10 @@ source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux pgrep setsid
 work=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-# A private server on a socket of our own, gone with the work folder.
-tm() { tmux -S "$work/tmux.socket" "$@"; }
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
-unset PC_DISPLAY TMUX
 # An interactive shell in an 80x25 pane, with a prompt to look for.
-tm -f /dev/null new-session -d -s main -x 80 -y 25 \
-  "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"
-tm set-option -t main window-size manual
-
-pane() { tm capture-pane -p -t main "$@"; }
-row() { pane | sed -n "$1p"; }
-# wait_for TEXT: up to 10 s until the pane shows TEXT.
-wait_for() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  pane
-  fail "the pane never showed: $1"
-}
-keys() { tm send-keys -t main "$@"; }
-# run COMMAND: types COMMAND in the shell of the pane.
-run() { keys "clear; cd $work; $1" Enter; }
-expect_row() {  # expect_row N TEXT: row N of the pane is exactly TEXT (trailing blanks cut)
-  local got
-  got=$(row "$1" | sed 's/ *$//')
-  [ "$got" = "$2" ] || { pane; fail "row $1 is [$got], wanted [$2]"; }
-}
-# sane_terminal: the program has ended, the shell's prompt is back and the
-# terminal is in its normal modes again.
-sane_terminal() {
-  keys "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo MODES" Enter
-  wait_for "MODES"
-  pane | grep -q "^icanon echo MODES\$\|^echo icanon MODES\$" || { pane; fail "terminal modes not restored"; }
-  pane | grep -qF "Tämän ohjelman" && fail "the program's screen is still shown"
-  return 0
-}
+start_pane 80 25 screen
 
 # Hint screen, title screen (with its colours), second screen, Ctrl-C.
 run "$BUILD_DIR/palloke; echo EXIT=\$?"

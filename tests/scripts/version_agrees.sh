@@ -2,7 +2,8 @@
 # One version: project() in CMakeLists.txt names it; debian/changelog, the
 # manual pages, the AppStream metadata and --version of the three programs
 # say the same. --help prints a usage and ends with 0, before the programs'
-# own reading of their first argument.
+# own reading of their first argument; LINKAARI's names the keys of its
+# language.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 version=$(sed -n 's/^project([^)]* VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")
@@ -28,5 +29,13 @@ for program in palloke linkaari dta; do
 done
 grep -q 'PALLOKE_DATA' "$work/help" && fail "dta --help should not be palloke's"
 (cd "$work" && "$BUILD_DIR/palloke" --help) | grep -q 'PALLOKE_DATA' || fail "palloke --help lists no settings"
+# The keys the usage names are those of the screens' language.
+for setting in "LANG=C K/E S" "LANGUAGE=en Y/N B"; do
+  read -r locale yesNo bearing <<< "$setting"
+  (cd "$work" && env -i PATH="$PATH" "$locale" "$BUILD_DIR/linkaari" --help) > "$work/keys"
+  grep -q "^Keys: $yesNo yes/no to printing;" "$work/keys" && grep -q " $bearing a new bearing," "$work/keys" ||
+    fail "linkaari --help under $locale: $(grep -A1 '^Keys' "$work/keys")"
+done
+rm "$work/keys"
 [ -z "$(ls "$work" | grep -v '^help$')" ] || fail "--help or --version left files: $(ls "$work")"
 echo "version $version everywhere"

@@ -1,0 +1,178 @@
+#include "platform/backends/tty_pixels.h"
+
+#include <chafa.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backends/window_scale.h"
+#include "platform/pc_state.h"
+
+namespace {
+
+// A kitty tile, in cells: small enough that a cursor step sends little,
+// large enough that a whole picture of tiles is not mostly headers.
+constexpr int kKittyTileColumns = 4;
+
+ChafaPixelMode PixelModeOf(TermGraphics protocol) {
+  switch (protocol) {
+    case TermGraphics::Kitty: return CHAFA_PIXEL_MODE_KITTY;
+    case TermGraphics::Iterm2: return CHAFA_PIXEL_MODE_ITERM2;
+    default: break;
+  }
+  return CHAFA_PIXEL_MODE_SIXELS;
+}
+
+// Cursor to a cell (1-based), with the cursor saved before and restored
+// after, so that the curses screen's idea of the cursor stays right.
+std::string At(int column, int row, const std::string& image) {
+  char move[32];
+  std::snprintf(move, sizeof move, "\0337\033[%d;%dH", row + 1, column + 1);
+  return move + image + "\0338";
+}
+
+}  // namespace
+
+PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {}
+
+PixelPicture::~PixelPicture() = default;
+
+void PixelPicture::Layout(int columns, int lines, int cellWidth, int cellHeight) {
+  if (cellWidth <= 0 || cellHeight <= 0) cellWidth = 8, cellHeight = 16;
+  cellWidth_ = cellWidth;
+  cellHeight_ = cellHeight;
+  columns_ = std::max(1, columns);
+  const int freeLines = std::max(1, lines - 1);
+  rows_ = std::max(1, static_cast<int>(columns_ * cellWidth * 0.75 / cellHeight + 0.5));
+  if (rows_ > freeLines) {
+    rows_ = freeLines;
+    columns_ = std::max(1, std::min(columns_, static_cast<int>(rows_ * cellHeight / 0.75 / cellWidth + 0.5)));
+  }
+  picture_.assign(static_cast<size_t>(columns_) * cellWidth_ * rows_ * cellHeight_ * 4, 0);
+  shownPicture_.clear();
+  shownBackground_ = -1;
+}
+
+bool PixelPicture::Changed(const CellRect& tile) const {
+  const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
+  const size_t left = static_cast<size_t>(tile.Column) * cellWidth_ * 4,
+               length = static_cast<size_t>(tile.Columns) * cellWidth_ * 4;
+  for (int y = tile.Row * cellHeight_; y < (tile.Row + tile.Rows) * cellHeight_; ++y)
+    if (std::memcmp(&picture_[y * pitch + left], &shownPicture_[y * pitch + left], length) != 0) return true;
+  return false;
+}
+
+std::string PixelPicture::Update(bool whole) {
+  const auto& g = Pc.Graphics;
+  if (!g.Open || columns_ == 0) return "";
+  const size_t pixels = static_cast<size_t>(g.Width) * g.Height;
+  const bool sameScreen = shownPixels_.size() == pixels && shownBackground_ == g.BackgroundColour;
+  if (!whole && sameScreen && !shownPicture_.empty()) {
+    bool changed = false;
+    for (int y = 0; y < g.Height && !changed; ++y)
+      changed = std::memcmp(g.Pixels[y], &shownPixels_[static_cast<size_t>(y) * g.Width], g.Width) != 0;
+    if (!changed) return "";
+  }
+  shownPixels_.resize(pixels);
+  for (int y = 0; y < g.Height; ++y) std::memcpy(&shownPixels_[static_cast<size_t>(y) * g.Width], g.Pixels[y], g.Width);
+  shownBackground_ = g.BackgroundColour;
+
+  // The screen scaled (nearest pixel) to the picture's size, as RGBA.
+  RenderScreen(frame_, true, false);
+  const int width = columns_ * cellWidth_, height = rows_ * cellHeight_;
+  std::vector<uint32_t> scaled(static_cast<size_t>(width) * height);
+  const PixelRect area{0, 0, width, height};
+  ScaleInto(frame_, area, area, scaled.data(), width, 0);
+  for (size_t i = 0; i < scaled.size(); ++i) {
+    picture_[i * 4] = static_cast<uint8_t>(scaled[i] >> 16);
+    picture_[i * 4 + 1] = static_cast<uint8_t>(scaled[i] >> 8);
+    picture_[i * 4 + 2] = static_cast<uint8_t>(scaled[i]);
+    picture_[i * 4 + 3] = 255;
+  }
+  if (shownPicture_.size() != picture_.size()) whole = true;
+
+  std::string out;
+  if (protocol_ == TermGraphics::Kitty) {
+    // Kitty keeps every image over the text: one image per tile, each
+    // replaced under its own number.
+    if (whole) out = Removal();
+    const int tilesAcross = (columns_ + kKittyTileColumns - 1) / kKittyTileColumns;
+    for (int row = 0; row < rows_; ++row)
+      for (int across = 0; across < tilesAcross; ++across) {
+        const int column = across * kKittyTileColumns;
+        const CellRect tile{column, row, std::min(kKittyTileColumns, columns_ - column), 1};
+        if (!whole && !Changed(tile)) continue;
+        const int id = 1 + row * tilesAcross + across;
+        char remove[48];
+        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=I,i=%d,q=2\033\\", id);
+        if (!whole) out += remove;
+        out += At(column, row, Image(tile, id));
+      }
+  } else if (whole) {
+    out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}, 0));
+  } else {
+    // The others draw over what was there: each row of cells sends the
+    // cells from its first changed one to its last.
+    for (int row = 0; row < rows_; ++row) {
+      int first = -1, last = -1;
+      for (int column = 0; column < columns_; ++column)
+        if (Changed(CellRect{column, row, 1, 1})) {
+          if (first < 0) first = column;
+          last = column;
+        }
+      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}, 0));
+    }
+  }
+  shownPicture_ = picture_;
+  return out;
+}
+
+std::string PixelPicture::Image(const CellRect& cells, int imageId) {
+  const int width = cells.Columns * cellWidth_;
+  int height = cells.Rows * cellHeight_;
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  if (protocol_ == TermGraphics::Sixel) {
+    // Sixels come in bands of six pixel rows, and chafa scales a picture
+    // to whole bands: the image is made whole bands of the picture's own
+    // pixels, reaching a little into the next tile (or ending a little
+    // short at the picture's foot), so that nothing is scaled.
+    const int pictureRowsBelow = rows_ * cellHeight_ - cells.Row * cellHeight_;
+    height = (height + 5) / 6 * 6;
+    if (height > pictureRowsBelow) height = pictureRowsBelow / 6 * 6;
+    chafa_canvas_config_set_geometry(config, 1, 1);
+    chafa_canvas_config_set_cell_geometry(config, width, height);
+  } else {
+    chafa_canvas_config_set_geometry(config, cells.Columns, cells.Rows);
+    chafa_canvas_config_set_cell_geometry(config, cellWidth_, cellHeight_);
+  }
+  chafa_canvas_config_set_pixel_mode(config, PixelModeOf(protocol_));
+  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  // Exact PC colours in, exact colours out: no contrast or saturation boost.
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  ChafaCanvas* canvas = chafa_canvas_new(config);
+  const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
+  const uint8_t* from = &picture_[static_cast<size_t>(cells.Row) * cellHeight_ * pitch +
+                                  static_cast<size_t>(cells.Column) * cellWidth_ * 4];
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, from, width, height, static_cast<int>(pitch));
+  ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+  GString* printed = chafa_canvas_print(canvas, info);
+  std::string image(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+  chafa_term_info_unref(info);
+  chafa_canvas_unref(canvas);
+  chafa_canvas_config_unref(config);
+  if (imageId > 0) {
+    // Numbered, so that it can be replaced and removed; no answers wanted.
+    const std::string start = "\033_Ga=T,";
+    const size_t at = image.find(start);
+    if (at != std::string::npos) image.insert(at + start.size(), "i=" + std::to_string(imageId) + ",q=2,");
+  }
+  return image;
+}
+
+std::string PixelPicture::Removal() const {
+  if (protocol_ != TermGraphics::Kitty) return "";
+  return "\033_Ga=d,d=A,q=2\033\\";
+}

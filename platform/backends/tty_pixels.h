@@ -1,0 +1,49 @@
+// The graphics screen as a picture in the terminal's own pixels (sixel,
+// the kitty graphics protocol or iTerm2 inline images), encoded by chafa.
+// The picture fills the terminal's width at its cell size and keeps the
+// 4:3 shape; after the first picture only the cells that changed are sent.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backends/screen_render.h"
+#include "platform/backends/tty_graphics_mode.h"
+
+class PixelPicture {
+ public:
+  explicit PixelPicture(TermGraphics protocol);
+  ~PixelPicture();
+  PixelPicture(const PixelPicture&) = delete;
+  PixelPicture& operator=(const PixelPicture&) = delete;
+
+  // A terminal of `columns` x `lines` cells of `cellWidth` x `cellHeight`
+  // pixels. The picture keeps the last line free (an image reaching it
+  // would scroll the screen).
+  void Layout(int columns, int lines, int cellWidth, int cellHeight);
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+
+  // The escape text that brings the terminal's picture up to the graphics
+  // screen, placed from the top-left cell; empty when nothing changed.
+  // `whole` sends all of it.
+  std::string Update(bool whole);
+  // What takes the pictures off the terminal (the kitty protocol keeps them
+  // over text until told to); empty for the other protocols.
+  std::string Removal() const;
+
+ private:
+  struct CellRect {
+    int Column, Row, Columns, Rows;
+  };
+  std::string Image(const CellRect& cells, int imageId);
+  // Whether the picture's pixels of `cells` differ from those last sent.
+  bool Changed(const CellRect& cells) const;
+
+  TermGraphics protocol_;
+  int columns_ = 0, rows_ = 0, cellWidth_ = 8, cellHeight_ = 16;
+  RenderedScreen frame_;
+  std::vector<uint8_t> picture_, shownPicture_;  // RGBA, columns_ * cellWidth_ wide
+  std::vector<uint8_t> shownPixels_;             // the indexed screen last sent
+  int shownBackground_ = -1;
+};

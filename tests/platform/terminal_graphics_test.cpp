@@ -1,0 +1,176 @@
+// The graphics screen in the terminal: character art with the text kept as
+// text, and the choice of picture kind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backends/tty_graphics_mode.h"
+#include "platform/backends/tty_symbols.h"
+#include "platform/pc.h"
+#include "platform/pc_state.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+constexpr int kAnsiBlue = 4, kAnsiLightGreen = 10, kAnsiWhite = 15;
+
+// A VGA map-like screen: blue paper, a block of land, a line of text.
+void OpenMapScreen() {
+  ResetHeadlessPc();
+  Pc.DetectedAdapter = Adapter::Vga;
+  int driver = 0, mode = 0;
+  DetectGraph(driver, mode);
+  ASSERT_TRUE(InitGraph(driver, mode, ""));
+  SetBkColor(kBlue);
+  SetColor(kLightGreen);
+  for (int y = 100; y < 200; ++y) Line(320, y, 479, y);
+  TextColor(kWhite);
+  GotoXY(6, 17);
+  ConWrite("KOHDE:");
+}
+
+std::string RowCharacters(const SymbolPicture& picture, int row, int from, int count) {
+  std::string text;
+  for (int column = from; column < from + count; ++column) {
+    const char32_t c = picture.Cell(column, row).Character;
+    text += c < 0x80 ? static_cast<char>(c) : '#';
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(TerminalSymbols, TextCellsStayTextAndSolidAreasAreBlanksInTheirColour) {
+  OpenMapScreen();
+  SymbolPicture picture(SymbolColours::Ansi16, true, true);
+  picture.Layout(80, 30, 8, 16);
+  ASSERT_EQ(80, picture.Columns());
+  ASSERT_EQ(30, picture.Rows());
+  int first = -1, end = -1;
+  picture.Update(true, first, end);
+  EXPECT_EQ(0, first);
+  EXPECT_EQ(30, end);
+  EXPECT_EQ("KOHDE:", RowCharacters(picture, 16, 5, 6));
+  EXPECT_EQ(kAnsiWhite, picture.Cell(5, 16).Foreground);
+  EXPECT_EQ(kAnsiBlue, picture.Cell(5, 16).Background);
+  const SymbolCell& ocean = picture.Cell(2, 2);
+  EXPECT_EQ(U' ', ocean.Character);
+  EXPECT_EQ(kAnsiBlue, ocean.Background);
+  const SymbolCell& land = picture.Cell(50, 8);
+  EXPECT_EQ(U' ', land.Character);
+  EXPECT_EQ(kAnsiLightGreen, land.Background);
+  CloseGraph();
+}
+
+TEST(TerminalSymbols, AMarkerHidesTheTextUnderItAStrayDotDoesNot) {
+  OpenMapScreen();
+  PutPixel(5 * 8 + 1, 16 * 16 + 15, kLightRed);  // one dot at the foot of the K
+  SetColor(kLightRed);
+  Line(6 * 8, 16 * 16, 6 * 8 + 7, 16 * 16 + 15);  // a stroke through the O
+  SymbolPicture picture(SymbolColours::Ansi16, true, true);
+  picture.Layout(80, 30, 8, 16);
+  int first = 0, end = 0;
+  picture.Update(true, first, end);
+  EXPECT_EQ(U'K', picture.Cell(5, 16).Character);
+  EXPECT_NE(U'O', picture.Cell(6, 16).Character);
+  EXPECT_EQ("HDE:", RowCharacters(picture, 16, 7, 4));
+  CloseGraph();
+}
+
+TEST(TerminalSymbols, OnlyTheRowsOfAChangeAreConvertedAgain) {
+  OpenMapScreen();
+  SymbolPicture picture(SymbolColours::Indexed256, true, true);
+  picture.Layout(80, 30, 8, 16);
+  int first = 0, end = 0;
+  picture.Update(true, first, end);
+  picture.Update(false, first, end);
+  EXPECT_EQ(first, end) << "nothing changed";
+  PutPixel(100, 5 * 16 + 3, kWhite);
+  picture.Update(false, first, end);
+  EXPECT_EQ(5, first);
+  EXPECT_EQ(6, end);
+  GotoXY(1, 20);
+  ConWrite("x");
+  picture.Update(false, first, end);
+  EXPECT_EQ(19, first);
+  EXPECT_EQ(20, end);
+  EXPECT_EQ(U'x', picture.Cell(0, 19).Character);
+  CloseGraph();
+}
+
+TEST(TerminalSymbols, GridFollowsTheTextCellsAndTheTerminal) {
+  struct Case {
+    Adapter ScreenAdapter;
+    int Columns, Lines;
+    int WantColumns, WantRows;
+  };
+  const Case cases[] = {
+      {Adapter::Vga, 80, 30, 80, 30},    // one cell a text cell, 4:3
+      {Adapter::Vga, 80, 24, 80, 30},    // a low terminal shows the top rows
+      {Adapter::Vga, 170, 70, 160, 60},  // finer where it fits
+      {Adapter::Vga, 170, 40, 80, 30},   // not where the rows do not fit
+      {Adapter::Ega, 80, 30, 80, 25},    // whole rows of text
+      {Adapter::Cga, 100, 50, 80, 25},
+  };
+  for (const Case& c : cases) {
+    ResetHeadlessPc();
+    Pc.DetectedAdapter = c.ScreenAdapter;
+    int driver = 0, mode = 0;
+    DetectGraph(driver, mode);
+    ASSERT_TRUE(InitGraph(driver, mode, ""));
+    SymbolPicture picture(SymbolColours::Ansi16Fg8Bg, true, true);
+    picture.Layout(c.Columns, c.Lines, 8, 16);
+    EXPECT_EQ(c.WantColumns, picture.Columns()) << c.Columns << "x" << c.Lines;
+    EXPECT_EQ(c.WantRows, picture.Rows()) << c.Columns << "x" << c.Lines;
+    CloseGraph();
+  }
+}
+
+TEST(TerminalGraphicsChoice, FromTheSettingAndTheEnvironment) {
+  struct Case {
+    std::vector<const char*> Env;
+    bool Valid;
+    TermGraphics Mode;
+    bool Ask;
+  };
+  const Case cases[] = {
+      {{"TERM=xterm-256color"}, true, TermGraphics::Symbols, true},
+      {{"TERM=xterm-kitty"}, true, TermGraphics::Kitty, false},
+      {{"TERM=xterm-256color", "KITTY_WINDOW_ID=3"}, true, TermGraphics::Kitty, false},
+      {{"TERM=xterm-ghostty"}, true, TermGraphics::Kitty, false},
+      {{"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, true, TermGraphics::Iterm2, false},
+      {{"TERM=xterm-256color", "WEZTERM_PANE=0"}, true, TermGraphics::Sixel, false},
+      {{"TERM=foot"}, true, TermGraphics::Sixel, false},
+      {{"TERM=mlterm"}, true, TermGraphics::Sixel, false},
+      {{"TERM=xterm-256color", "KONSOLE_VERSION=230401"}, true, TermGraphics::Sixel, false},
+      {{"TERM=xterm-256color", "KONSOLE_VERSION=210800"}, true, TermGraphics::Symbols, true},
+      {{"TERM=xterm-kitty", "TMUX=/tmp/tmux-0/default,1,0"}, true, TermGraphics::Symbols, false},
+      {{"TERM=screen-256color"}, true, TermGraphics::Symbols, false},
+      {{"TERM=linux"}, true, TermGraphics::Symbols, false},
+      {{"TERM=xterm-kitty", "PC_TERM_GRAPHICS=symbols"}, true, TermGraphics::Symbols, false},
+      {{"TERM=screen", "PC_TERM_GRAPHICS=sixel"}, true, TermGraphics::Sixel, false},
+      {{"TERM=xterm", "PC_TERM_GRAPHICS=iterm2"}, true, TermGraphics::Iterm2, false},
+      {{"TERM=xterm", "PC_TERM_GRAPHICS=auto"}, true, TermGraphics::Symbols, true},
+      {{"TERM=xterm", "PC_TERM_GRAPHICS=ascii"}, false, TermGraphics::Symbols, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> env = c.Env;
+    env.push_back(nullptr);
+    TermGraphicsChoice choice;
+    const std::string name = std::string(c.Env[0]) + (c.Env.size() > 1 ? std::string(" ") + c.Env[1] : "");
+    ASSERT_EQ(c.Valid, ChooseTermGraphics(env.data(), choice)) << name;
+    if (!c.Valid) continue;
+    EXPECT_EQ(c.Mode, choice.Mode) << name;
+    EXPECT_EQ(c.Ask, choice.AskTerminal) << name;
+  }
+}
+
+TEST(TerminalGraphicsChoice, SixelFromTheDeviceAttributes) {
+  EXPECT_TRUE(DeviceAttributesListSixel("\033[?62;4;22c"));
+  EXPECT_TRUE(DeviceAttributesListSixel("junk\033[?63;1;2;4c"));
+  EXPECT_FALSE(DeviceAttributesListSixel("\033[?64;1;2;6;9;15;18;21;22c"));
+  EXPECT_FALSE(DeviceAttributesListSixel("\033[?4c"));  // class 4, no features
+  EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;44c"));
+  EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;4"));  // not ended
+}
