@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <chafa.h>
+
 #include "platform/backends/tty_colours.h"
 #include "platform/backends/tty_pixels.h"
 #include "platform/backends/tty_symbols.h"
@@ -53,6 +55,9 @@ void WriteToTerminal(const std::string& text) {
 
 TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours)
     : mode_(mode), utf8_(utf8), colourPairs_(colourPairs), brightColours_(brightColours) {
+  // What changes at a time is small (a cursor step, a clock): starting
+  // chafa's worker threads for each piece costs more than they save.
+  chafa_set_n_threads(1);
   if (mode_ == TermGraphics::Symbols) {
     const char* term = std::getenv("TERM");
     const bool linuxConsole = term && std::strcmp(term, "linux") == 0;  // its font has no sextants

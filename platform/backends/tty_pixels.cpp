@@ -34,11 +34,7 @@ std::string At(int column, int row, const std::string& image) {
 
 }  // namespace
 
-PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {
-  // Tiles are small: starting chafa's worker threads for each costs more
-  // than it saves.
-  chafa_set_n_threads(1);
-}
+PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {}
 
 PixelPicture::~PixelPicture() = default;
 

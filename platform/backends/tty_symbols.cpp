@@ -93,9 +93,22 @@ bool CellShowsCharacter(int column, int row, uint8_t& ink) {
 }  // namespace
 
 SymbolPicture::SymbolPicture(SymbolColours colours, bool sextants, bool unicode)
-    : colours_(colours), sextants_(sextants), unicode_(unicode) {}
+    : colours_(colours), sextants_(sextants), unicode_(unicode) {
+  // Made once: chafa prepares its glyph tables with the map.
+  ChafaSymbolMap* symbols = chafa_symbol_map_new();
+  if (unicode_) {
+    int tags = CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID;
+    if (sextants_) tags |= CHAFA_SYMBOL_TAG_SEXTANT;
+    chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(tags));
+    chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_BAD);
+  } else {
+    chafa_symbol_map_add_by_tags(symbols,
+                                 static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII | CHAFA_SYMBOL_TAG_SPACE));
+  }
+  symbolMap_ = symbols;
+}
 
-SymbolPicture::~SymbolPicture() = default;
+SymbolPicture::~SymbolPicture() { chafa_symbol_map_unref(static_cast<ChafaSymbolMap*>(symbolMap_)); }
 
 void SymbolPicture::Layout(int columns, int lines, int cellWidth, int cellHeight) {
   const auto& g = Pc.Graphics;
@@ -200,17 +213,7 @@ void SymbolPicture::Convert(int firstRow, int endRow) {
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
   // Exact PC colours in, exact colours out: no contrast or saturation boost.
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-  ChafaSymbolMap* symbols = chafa_symbol_map_new();
-  if (unicode_) {
-    int tags = CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID;
-    if (sextants_) tags |= CHAFA_SYMBOL_TAG_SEXTANT;
-    chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(tags));
-    chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_BAD);
-  } else {
-    chafa_symbol_map_add_by_tags(symbols,
-                                 static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII | CHAFA_SYMBOL_TAG_SPACE));
-  }
-  chafa_canvas_config_set_symbol_map(config, symbols);
+  chafa_canvas_config_set_symbol_map(config, static_cast<ChafaSymbolMap*>(symbolMap_));
   ChafaCanvas* canvas = chafa_canvas_new(config);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), width, bottom - top, width * 4);
   for (int row = firstRow; row < endRow; ++row)
@@ -233,7 +236,6 @@ void SymbolPicture::Convert(int firstRow, int endRow) {
       cell.Background = background;
     }
   chafa_canvas_unref(canvas);
-  chafa_symbol_map_unref(symbols);
   chafa_canvas_config_unref(config);
 }
 

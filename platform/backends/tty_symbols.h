@@ -64,4 +64,5 @@ class SymbolPicture {
   std::vector<uint8_t> shownChars_;
   int shownWidth_ = 0, shownHeight_ = 0, shownBackground_ = -1;
   std::vector<uint8_t> rgba_;
+  void* symbolMap_ = nullptr;  // chafa's ChafaSymbolMap (its header stays in the .cpp)
 };
