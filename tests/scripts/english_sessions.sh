@@ -40,7 +40,7 @@ mkdir_dumps hint grid locator prefix cursor realtime rotator rotatormanual stati
 # The start screens, the colour dialog, a station from coordinates, the
 # clock offset. The Finnish letters (k, e) answer no English question: the
 # screens are as if they had not been typed.
-session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xkeY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}D{dump decimal}60.5{Enter}25{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
+session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xkeY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}aM{dump degminsec}60.3{Enter}25.3{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
 session grid palloke '?' '' '{dump grid}' 0
 # A locator target: the result line, the three sun events, another target.
 session locator palloke R '' "${start}N${sunDate}NMLYFN20XR{dump rise}a{dump noon}b{dump set}c{dump another}ekN" 0
