@@ -37,10 +37,7 @@ type_slowly "50"; xdotool key Return; sleep 0.5
 import -window "$window" "$artifacts/linkaari_point.png" 2>/dev/null || true
 xdotool key space; sleep 0.3
 xdotool key x
-# The last screen stays in the window until one more key.
-sleep 0.5
-kill -0 "$program_pid" 2>/dev/null || fail "the window closed without waiting for a key"
-xdotool key space
+# X clears the screen: with nothing left to read the window closes at once.
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then cat "$work/program.log"; fail "LINKAARI did not end on X"; fi
 set +e
