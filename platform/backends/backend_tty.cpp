@@ -207,6 +207,13 @@ class TtyBackend : public Backend {
     const uint64_t now = NowMs();
     if (lastFlashMs_ != 0 && now < lastFlashMs_ + kFlashGapMs) return;
     lastFlashMs_ = now;
+    if (Pc.Graphics.Open && graphics_) {
+      Present();
+      graphics_->Flash(true);
+      napms(kFlashMs);
+      graphics_->Flash(false);
+      return;
+    }
     flashing_ = true;
     Pc.ScreenChanged = true;
     Present();

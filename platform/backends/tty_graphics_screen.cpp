@@ -83,6 +83,21 @@ void TerminalGraphicsScreen::Close() {
 
 std::string TerminalGraphicsScreen::Removal() const { return pixels_ ? pixels_->Removal() : ""; }
 
+void TerminalGraphicsScreen::Flash(bool on) {
+  if (reversed_ == on) return;
+  reversed_ = on;
+  if (!laidOut_) Present(true);
+  if (symbols_) {
+    DrawSymbolRows(0, symbols_->Rows());
+    refresh();
+    return;
+  }
+  // Pixels cannot be reversed cheaply: the terminal's own reverse screen
+  // (DECSCNM, what its visual bell uses) shows at least the paper flash;
+  // a terminal without it ignores the sequence.
+  WriteToTerminal(on ? "\033[?5h" : "\033[?5l");
+}
+
 void TerminalGraphicsScreen::Layout() {
   int cellWidth = 8, cellHeight = 16;
   CellSize(cellWidth, cellHeight);
@@ -136,6 +151,7 @@ void TerminalGraphicsScreen::DrawSymbolRows(int firstRow, int endRow) {
       }
       wchar_t text[2] = {static_cast<wchar_t>(cell.Character), 0};
       if (!utf8_ && cell.Character >= 0x7F) text[0] = L'?';
+      if (reversed_) look.Attributes ^= A_REVERSE;
       cchar_t shown;
       setcchar(&shown, text, look.Attributes, static_cast<short>(std::min(pair, 32767)), &pair);
       mvadd_wch(row, column, &shown);

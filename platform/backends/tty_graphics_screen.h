@@ -28,6 +28,8 @@ class TerminalGraphicsScreen {
   // What takes the pictures off the terminal at the end (kitty), written
   // before curses ends; empty when nothing is needed.
   std::string Removal() const;
+  // The bell's flash: the picture shown reversed while `on`.
+  void Flash(bool on);
 
  private:
   void Layout();
@@ -37,6 +39,7 @@ class TerminalGraphicsScreen {
   TermGraphics mode_;
   bool utf8_, colourPairs_, brightColours_;
   bool laidOut_ = false;
+  bool reversed_ = false;
   std::unique_ptr<SymbolPicture> symbols_;
   std::unique_ptr<PixelPicture> pixels_;
 };

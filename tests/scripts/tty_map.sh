@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # PALLOKE's map in a terminal without pixels (tmux, 80x30): the result,
 # country and sun lines and the target box are text, the land shows in its
-# colour, a cursor step rewrites only the cells of the X and its readout,
+# colour, a refused answer flashes the map, a cursor step rewrites only
+# the cells of the X and its readout,
 # and a normal end, Ctrl-C and SIGTERM with the map open give the terminal
 # back. LINKAARI's diagram stays as it was with a pixel mode chosen.
 set -euo pipefail
@@ -45,8 +46,28 @@ sea=$(grep -oE $'\e\\[([0-9]+;)*44(;[0-9]+)*m' <<<"$colours" | wc -l)
 # numbers only: the art does not garble into letters.
 pane | sed -n 5,16p | tr -d ' 0-9\-' | grep -q '[A-Za-z]' && { pane; fail "letters in the map art"; }
 
+# A refused year over the map rings the bell: the whole picture shows
+# reversed for a moment (tmux keeps the attribute; -e shows ESC [7m), then
+# as it was.
+reversed_rows() { pane -e | sed -n 1,24p | grep -c $'\e\\[[0-9;]*7m' || true; }
+type_keys c K E K
+wait_for "Vuosiluku (VV tai VVVV) ?"
+sleep 0.3
+pane -e > "$work/unflashed.txt"
+normal=$(reversed_rows)
+keys a b c Enter
+flashed=
+for _ in $(seq 100); do
+  [ "$(reversed_rows)" -ge 22 ] && { flashed=yes; break; }
+  sleep 0.01
+done
+[ -n "$flashed" ] || fail "the bell did not flash the map ($normal rows reversed before)"
+sleep 0.5
+[ "$(reversed_rows)" -eq "$normal" ] || fail "the map stays reversed after the flash"
+pane -e | cmp -s - "$work/unflashed.txt" || { pane; fail "the map is not as before after the flash"; }
+
 # Another target, picked with the cursor: one step right.
-type_keys c K "${sun_date[@]}" K
+type_keys "${sun_date[@]:2}" K
 wait_for "Kun  X  on halutussa kohteessa, paina F4"
 sleep 0.5
 pane -e > "$work/before.txt"
