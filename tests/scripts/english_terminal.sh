@@ -7,40 +7,22 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux
 work=$(mktemp -d)
-tm() { tmux -S "$work/tmux.socket" "$@"; }
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
-unset PC_DISPLAY TMUX
+unset PC_DISPLAY
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
-pane() { tm capture-pane -p -t main; }
-wait_for() {  # wait_for TEXT: up to 10 s until the pane shows TEXT
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  pane
-  fail "the pane never showed: $1"
-}
-keys() {  # keys KEY...: one at a time, as typed
-  local key
-  for key in "$@"; do
-    tm send-keys -t main "$key"
-    sleep 0.05
-  done
-}
 # start PROGRAM [ARG]: the program in an 80x25 pane; the pane stays when it ends.
 start() {
-  tm kill-server 2>/dev/null || true
-  echo "set -g remain-on-exit on" > "$work/tmux.conf"
-  tm -f "$work/tmux.conf" new-session -d -s main -x 80 -y 25 \
+  start_program_pane 80 25 \
     "cd '$work' && exec env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=en LC_CTYPE=C.UTF-8 TERM=screen ${ADAPTER:+PC_ADAPTER=$ADAPTER} '$BUILD_DIR/$1' ${2:-}"
 }
 
 # A PC without a usable graphics adapter: the start-up says so.
 ADAPTER=none start palloke R
 wait_for "Places on a map of the globe"
-keys x
+type_keys x
 wait_for "PALLOKE.DOC describes this program"
-keys x
+type_keys x
 # Without graphics in the terminal the start-up ends with the adapter
 # message; where the terminal draws, the dialogs go on, in English.
 for _ in $(seq 100); do
@@ -49,38 +31,38 @@ for _ in $(seq 100); do
 done
 if ! pane | grep -qF "The program could not recognise the graphics of your PC."; then
   wait_for "The program has found"
-  keys x
+  type_keys x
   wait_for "Change the map colour y/n ?"
-  keys k e n  # the Finnish letters are no answer here
+  type_keys k e n  # the Finnish letters are no answer here
   wait_for "QTH given by Maidenhead locator  y/n ?"
-  keys y K P 2 0 L E
+  type_keys y K P 2 0 L E
   wait_for "locator: KP20LE"
-  keys x
+  type_keys x
   wait_for "Difference (local time - UTC) hours ?"
-  keys 2 Enter
+  type_keys 2 Enter
   wait_for "Antenna steering  y/n ?"
-  keys n
+  type_keys n
   wait_for "Real-time display  y/n ?"
 fi
 
 start linkaari
 wait_for "Drawing bearing lines on a map"
-keys x
+type_keys x
 wait_for "Print on the printer too y/n ?"
-keys n
+type_keys n
 wait_for "Nothing to the printer"
-keys 6 0 Space 2 5 Enter
+type_keys 6 0 Space 2 5 Enter
 wait_for "Map's longitude line spacing, degrees ?"
-keys 1 0 Enter
+type_keys 1 0 Enter
 wait_for "Bearing ?"
-keys 4 5 Enter 4 0 Enter 5 0 Enter
+type_keys 4 5 Enter 4 0 Enter 5 0 Enter
 wait_for "Only one crossing"
-keys x
+type_keys x
 wait_for "New latitude <l>  New bearing <b>  Quit <x>  ?"
-keys x
+type_keys x
 for _ in $(seq 100); do
-  [ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ] && break
+  pane_dead && break
   sleep 0.1
 done
-[ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ] || fail "LINKAARI did not end at x"
+pane_dead || fail "LINKAARI did not end at x"
 echo "english terminal: all passed"
