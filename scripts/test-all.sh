@@ -8,14 +8,16 @@ jobs=$(nproc)
 # The window, terminal and daemon tests time real events: one that fails
 # once on a loaded machine is run once more; a test failing twice fails.
 retry=(--repeat until-pass:2)
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests are switched on by name: scripts/run-palloke.sh builds the same
+# folder without them, and the cache would keep that.
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALLOKE_TESTS=ON >/dev/null
 cmake --build "$top/build" -j"$jobs"
-(cd "$top/build" && ctest --output-on-failure -j"$jobs" "${retry[@]}")
+(cd "$top/build" && ctest --output-on-failure --no-tests=error -j"$jobs" "${retry[@]}")
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
-  cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPALLOKE_SANITIZE=ON >/dev/null
+  cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPALLOKE_SANITIZE=ON -DPALLOKE_TESTS=ON >/dev/null
   cmake --build "$top/build-asan" -j"$jobs"
   (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --output-on-failure -j"$jobs" -LE no_sanitizer "${retry[@]}")
+     ctest --output-on-failure --no-tests=error -j"$jobs" -LE no_sanitizer "${retry[@]}")
 fi
 # The Debian package is built, installed into this system and purged again:
 # only in CI or when a developer asks for it.

@@ -11,6 +11,8 @@
 
 namespace {
 const char kFormQuestion[] = TrNoop("Desimaalilukuja <d> muotoa aaa.mmss <a> ? ");
+// The form question's letters (the catalog needs its text as written here).
+const char* FormLetters() { return TrContext("Desimaalilukuja <d> muotoa aaa.mmss <a> ? ", "DA"); }
 const char kLatitudeQuestion[] = TrNoop("Leveys (pohj + etel  -) ? ");
 
 // One coordinate as typed, in decimal degrees.
@@ -21,7 +23,7 @@ double ReadCoordinate(bool degMinSec) {
 
 void EnterStationCoordinates() {
   ClrScr();
-  const char form = ReadLetter("DA", TrContext(kFormQuestion, "DA"), [] {
+  const char form = ReadLetter("DA", FormLetters(), [] {
     GotoXY(1, 8);
     TextColor(kYellow);
     ClrEol();
@@ -41,7 +43,7 @@ void EnterStationCoordinates() {
 }
 
 void EnterTargetCoordinates() {
-  const char form = ReadLetter("DA", TrContext(kFormQuestion, "DA"), [] {
+  const char form = ReadLetter("DA", FormLetters(), [] {
     ClearPromptRow1();
     WritePromptBuffered(std::string("  ") + Tr(kFormQuestion));
   });

@@ -104,8 +104,21 @@ void ChooseMapColour() {
     ConWriteLn(" 8: dark grey       9: light blue     10: light green    11: light cyan");
     ConWriteLn("12: light red      13: light magenta  14: yellow         15: white");
     ConWriteLn();
+    // Only a colour of the table: the map's pixels keep just the low bits of
+    // another number, so the marks flipped over the map would stay on it.
+    const int row = WhereY();
     ConWrite(Tr("Muuttujan C arvo ? "));
-    State.MapColour = static_cast<int16_t>(ReadIntegerOr(State.MapColour));
+    for (;;) {
+      const int colour = ReadIntegerOr(State.MapColour);
+      if (colour >= kBlack && colour <= kWhite) {
+        State.MapColour = static_cast<int16_t>(colour);
+        break;
+      }
+      Bell();
+      GotoXY(1, row);
+      ClrEol();
+      ConWrite(Tr("Muuttujan C arvo ? "));
+    }
   }
   ClrScr();
   TextColor(kYellow);

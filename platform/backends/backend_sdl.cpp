@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/cp437.h"
@@ -328,6 +330,18 @@ class SdlBackend : public Backend {
     EndProgramOnSignal(signalNumber);
   }
 
+  // Xlib converts a window title through the character set of LC_CTYPE, which
+  // the program leaves at "C": there a title with ä or a dash reaches the
+  // window manager garbled in WM_NAME and not at all in _NET_WM_NAME. The
+  // title is set under a UTF-8 LC_CTYPE, which is put back at once.
+  void SetTitle(const std::string& title) {
+    const char* now = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = now ? now : "C";
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
+    SDL_SetWindowTitle(window_, title.c_str());
+    std::setlocale(LC_CTYPE, before.c_str());
+  }
+
   // When the program ends by itself its last screen (a missing file's
   // message, the closing line) stays in the window until a key or the
   // window's close, as it stayed on the PC's screen.
@@ -335,7 +349,7 @@ class SdlBackend : public Backend {
     // A window nobody can see (the dummy and offscreen drivers) waits for nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
-    SDL_SetWindowTitle(window_, (title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84"))).c_str());
+    SetTitle(title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84")));
     exposed_ = true;
     while (PendingEndSignal() == 0) {
       Present();

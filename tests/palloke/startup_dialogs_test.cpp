@@ -90,6 +90,14 @@ TEST(ChooseMapColour, KeepsTenOnNoAndReadsANumberOnYes) {
   ChooseMapColour();
   EXPECT_EQ(10, State.MapColour);
   EXPECT_EQ(1, BellCount());
+
+  // A number outside the table is refused and asked again on the same row:
+  // the map would keep only its low bits, and no mark could be taken back.
+  FreshState("");
+  QueueKeys("K99{Enter}-1{Enter}12{Enter}");
+  ChooseMapColour();
+  EXPECT_EQ(12, State.MapColour);
+  EXPECT_EQ(2, BellCount());
 }
 
 TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {

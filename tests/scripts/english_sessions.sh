@@ -35,17 +35,21 @@ session() {  # session NAME PROGRAM ARG ENV KEYS EXPECTED_EXIT: dumps into $work
     { head -40 "$work/$name.diff"; fail "$name: screens differ"; }
 }
 mkdir_dumps() { for name in "$@"; do mkdir -p "$work/$name/dumps"; done; }
-mkdir_dumps hint grid locator prefix cursor realtime rotator rotatormanual stations missing linkaari
+mkdir_dumps hint grid locator prefix country stepped cursor realtime rotator rotatormanual stations missing linkaari
 
 # The start screens, the colour dialog, a station from coordinates, the
 # clock offset. The Finnish letters (k, e) answer no English question: the
 # screens are as if they had not been typed.
-session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xkeY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}D{dump decimal}60.5{Enter}25{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
+session hint palloke '' '' '{dump hint}x{dump title}x{dump second}x{dump adapter}xkeY{dump colour}12{Enter}N{dump stations}0{Enter}{dump form}aM{dump degminsec}60.3{Enter}25.3{Enter}{dump station}x{dump offset}2{Enter}{dump rotator}N{dump time}' 3
 session grid palloke '?' '' '{dump grid}' 0
 # A locator target: the result line, the three sun events, another target.
 session locator palloke R '' "${start}N${sunDate}NMLYFN20XR{dump rise}a{dump noon}b{dump set}c{dump another}ekN" 0
 # A DXCC prefix target: hits, the choice, the country line with its zones.
 session prefix palloke R '' "${start}N${sunDate}NCNW6{Enter}{dump hits}Y352{Enter}ab{dump set}c{dump another}N" 0
+# A country-name target with the country line.
+session country palloke R '' "${start}N${sunDate}NCYJapan{Enter}{dump hits}Y176{Enter}ab{dump set}cN" 0
+# The stepped display: 10.00 UT for an hour in steps of 15 minutes.
+session stepped palloke R '' "${start}NNN1993{Enter}6{Enter}21{Enter}10{Enter}0{Enter}1{Enter}15{Enter}NMLYFN20XR{dump step1}a{dump step2}bcd{dump step5}e{dump another}N" 0
 # A target picked with the map cursor.
 session cursor palloke R '' "${start}N${sunDate}Y{dump cursor}{F3}{Right}{Right}{Down}{F2}{Left}{dump moved}{F4}ab{dump set}cN" 0
 # The real-time display, ended by F10.

@@ -5,7 +5,7 @@
 # Screenshots are kept in build/artifacts/.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
-need Xvfb xdotool xwininfo import convert identify
+need Xvfb xdotool xwininfo xprop import convert identify
 [ -x "$BUILD_DIR/x11_close_window" ] || fail "x11_close_window was not built (libx11-dev missing?)"
 
 work=$(mktemp -d)
@@ -101,12 +101,20 @@ wait_exit
 [ "$status" = 0 ] || fail "SIGTERM: exit $status, wanted 0"
 # The bell is a tone: a missing QTH.DTA rings it just before the end; the
 # sound goes to a file (SDL's disk driver) and must not be silence.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/bell.raw" start_program R
+LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/bell.raw" start_program R
 shot title_bell "$yellow $green" "$cyan"
 for key in x x x e e; do xdotool key "$key"; sleep 0.3; done
 # The message stays in the window (light red on the screen) until a key.
 shot missing_file "$yellow $red" ""
 kill -0 "$program_pid" 2>/dev/null || fail "the window closed before the message could be read"
+# The title asks for that key, readable for a window manager (UTF-8 in
+# _NET_WM_NAME, and in WM_NAME as its UTF-8 text, not bytes taken as Latin-1).
+for _ in $(seq 50); do
+  titles=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME WM_NAME)
+  [ "$(grep -cF 'PALLOKE — paina näppäintä' <<<"$titles")" = 2 ] && break
+  sleep 0.1
+done
+[ "$(grep -cF 'PALLOKE — paina näppäintä' <<<"$titles")" = 2 ] || fail "the last screen's window titles: $titles"
 xdotool key space
 wait_exit
 [ "$status" = 0 ] || fail "the missing-file end: exit $status, wanted 0"

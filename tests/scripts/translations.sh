@@ -19,6 +19,11 @@ for translation in "$po"/*.po; do
   python3 "$po/po_check.py" complete "$translation" "$po/palloke.pot" || fail "$translation is not complete"
   python3 "$po/po_check.py" fits "$translation" || fail "$translation has texts that do not fit"
 done
+# A context is found by xgettext only when it is written out.
+if grep -rnE 'TrContext\(\s*[^" ]' "$SOURCE_DIR"/palloke "$SOURCE_DIR"/linkaari "$SOURCE_DIR"/platform \
+     --include='*.cpp' --include='*.h' | grep -v '^[^:]*:[0-9]*:\s*//'; then
+  fail "TrContext with a context that is not a literal: its letters never reach the catalog"
+fi
 # No Finnish text of the programs bypasses the catalog.
 mapfile -t sources < <(cd "$SOURCE_DIR" && find palloke linkaari platform -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 (cd "$SOURCE_DIR" && python3 "$po/po_check.py" unwrapped "$po/en.po" "${sources[@]}") ||
