@@ -86,7 +86,12 @@ bool CellShowsCharacter(int column, int row, uint8_t& ink) {
   ink = 1;
   for (int colour = 2; colour < 16; ++colour)
     if (inkCounts[colour] > inkCounts[ink]) ink = static_cast<uint8_t>(colour);
-  // A blank cell is left to the picture.
+  // A blank is a blank where nothing is drawn over it, in the colours of
+  // its row's text (so that a line of text goes out as one run).
+  if (glyphPixels == 0) {
+    ink = static_cast<uint8_t>(Pc.Text.Attributes[row][column] & g.ColourMask);
+    return strayPaper == 0;
+  }
   return inkCounts[ink] > 0 && glyphPixels - inkCounts[ink] + strayPaper <= StrayPixelsAllowed(g.CellRows);
 }
 
@@ -209,7 +214,7 @@ void SymbolPicture::Convert(int firstRow, int endRow) {
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, columns_, endRow - firstRow);
   chafa_canvas_config_set_canvas_mode(config, CanvasModeOf(colours_));
-  chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
+  chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_AVERAGE);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
   // Exact PC colours in, exact colours out: no contrast or saturation boost.
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
@@ -232,6 +237,7 @@ void SymbolPicture::Convert(int firstRow, int endRow) {
         cell.Character = U' ';
         background = foreground;
       }
+      if (cell.Character == U' ') foreground = background;  // a blank's ink is nothing to send
       cell.Foreground = foreground;
       cell.Background = background;
     }
@@ -245,6 +251,7 @@ void SymbolPicture::PrintTextCells(int firstRow, int endRow) {
   for (int row = 0; row < textRows; ++row) {
     const int gridTop = row * rowsPerText_;
     if (gridTop + rowsPerText_ <= firstRow || gridTop >= endRow) continue;
+    int rowInk = -1;
     for (int column = 0; column < kScreenColumns; ++column) {
       uint8_t ink = 0;
       if (!CellShowsCharacter(column, row, ink)) continue;
@@ -260,10 +267,15 @@ void SymbolPicture::PrintTextCells(int firstRow, int endRow) {
           if ((glyph[y] & (0x80 >> x)) && pixel == ink) inkRgb = rgb, haveInk = true;
           else if (!(glyph[y] & (0x80 >> x)) && pixel == 0) paperRgb = rgb, havePaper = true;
         }
+      if (!haveInk) inkRgb = kPcPalette[ink & 15];
       if (!havePaper) paperRgb = inkRgb;
       char32_t character = Cp437ToUnicode(Pc.Text.Chars[row][column]);
       if (!unicode_ && character >= 0x7F) character = U'?';
-      const int foreground = ColourOf(inkRgb), background = ColourOf(paperRgb);
+      int foreground = ColourOf(inkRgb);
+      const int background = ColourOf(paperRgb);
+      // A blank takes the ink of the text before it: the same colours run on.
+      if (haveInk) rowInk = foreground;
+      else if (rowInk >= 0) foreground = rowInk;
       const int gridLeft = column * columnsPerText_;
       for (int y = 0; y < rowsPerText_; ++y)
         for (int x = 0; x < columnsPerText_; ++x) {
