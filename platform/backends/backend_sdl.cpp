@@ -349,6 +349,8 @@ class SdlBackend : public Backend {
     // A window nobody can see (the dummy and offscreen drivers) waits for nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
+    // A screen the program cleared at its end holds nothing to read.
+    if (LastScreenIsBlank()) return;
     SetTitle(title_ + " \xE2\x80\x94 " + Cp437ToUtf8(Tr("paina n\x84pp\x84int\x84")));
     exposed_ = true;
     while (PendingEndSignal() == 0) {
@@ -358,6 +360,16 @@ class SdlBackend : public Backend {
       if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
       if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     }
+  }
+
+  static bool LastScreenIsBlank() {
+    if (GraphicsOpen()) return false;
+    for (int row = 1; row <= kScreenRows; ++row)
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const uint8_t c = ScreenChar(column, row);
+        if (c != ' ' && c != 0) return false;
+      }
+    return true;
   }
 
   bool HandleEvent(const SDL_Event& event) {

@@ -21,10 +21,7 @@ type_first_point
 import -window "$window" "$artifacts/linkaari_point.png" 2>/dev/null || true
 xdotool key space; sleep 0.3
 xdotool key x
-# The last screen stays in the window until one more key.
-sleep 0.5
-kill -0 "$program_pid" 2>/dev/null || fail "the window closed without waiting for a key"
-xdotool key space
+# X clears the screen: with nothing left to read the window closes at once.
 program_ends 100 || { cat "$work/program.log"; fail "LINKAARI did not end on X"; }
 [ "$status" = 0 ] || { cat "$work/program.log"; fail "exit code $status"; }
 first_point_listing "$work/expected"
