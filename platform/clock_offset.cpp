@@ -2,18 +2,13 @@
 #include <ctime>
 
 #include "platform/pc.h"
+#include "platform/pc_state.h"
 
 int ClockUtcOffsetMinutes() {
   int year = 0, month = 0, day = 0, dayOfWeek = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
   GetDate(year, month, day, dayOfWeek);
   GetTime(hour, minute, second, hundredths);
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
+  std::tm local = ClockParts(year, month, day, hour, minute, second);
   std::tm asUtc = local;
   local.tm_isdst = -1;  // the zone's rules say whether summer time holds
   const std::time_t instant = std::mktime(&local);

@@ -88,6 +88,17 @@ std::tm ClockNow(int& hundredths) {
 }
 }  // namespace
 
+std::tm ClockParts(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  return parts;
+}
+
 void GetDate(int& year, int& month, int& day, int& dayOfWeek) {
   int hundredths = 0;
   const std::tm parts = ClockNow(hundredths);

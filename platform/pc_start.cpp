@@ -44,13 +44,7 @@ int64_t ParseClockSetting(const std::string& text) {
   if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 ||
       day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
     return 0;
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
+  std::tm parts = ClockParts(year, month, day, hour, minute, second);
   return static_cast<int64_t>(timegm(&parts));
 }
 

@@ -2,6 +2,7 @@
 // Program code never includes this; it calls platform/pc.h.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <deque>
 
 #include "platform/pc.h"
@@ -41,6 +42,10 @@ struct PcState {
 };
 
 extern PcState Pc;
+
+// A date and time of the PC clock as broken-down time, for timegm (its
+// naive seconds) or mktime (with tm_isdst set first).
+std::tm ClockParts(int year, int month, int day, int hour, int minute, int second);
 
 // Marks the screen for a redraw.
 inline void MarkScreenChanged() { Pc.ScreenChanged = true; }

@@ -40,15 +40,6 @@ void StartCountryCase() {
   State.QsoNote.Clear();
 }
 
-std::string Layout(const std::vector<std::pair<int, std::string>>& cells) {
-  std::string row;
-  for (const auto& cell : cells) {
-    row.resize(static_cast<size_t>(cell.first - 1), ' ');
-    row += cell.second;
-  }
-  return row;
-}
-
 }  // namespace
 
 TEST(SearchCountries, TwoHitsAPageAndTheChosenCountryWithItsPlace) {

@@ -64,3 +64,12 @@ std::vector<ScreenStop> RunInStages(const std::function<void()>& dialog,
   ActiveBackend = std::move(headless);
   return stops;
 }
+
+std::string Layout(const std::vector<std::pair<int, std::string>>& cells) {
+  std::string row;
+  for (const auto& cell : cells) {
+    row.resize(static_cast<size_t>(cell.first - 1), ' ');
+    row += cell.second;
+  }
+  return row;
+}

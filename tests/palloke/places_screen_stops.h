@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ScreenStop {
@@ -20,3 +21,6 @@ struct ScreenStop {
 // code 3), so give the dialog all its keys.
 std::vector<ScreenStop> RunInStages(const std::function<void()>& dialog,
                                     const std::vector<std::string>& stages);
+
+// A screen row made of texts at their columns (1-based), as Row() gives it.
+std::string Layout(const std::vector<std::pair<int, std::string>>& cells);

@@ -38,16 +38,6 @@ void LoadTable(const char* letter, const std::vector<Entry>& entries) {
   }
 }
 
-// A screen row made of texts at their columns, trailing blanks cut.
-std::string Layout(const std::vector<std::pair<int, std::string>>& cells) {
-  std::string row;
-  for (const auto& cell : cells) {
-    row.resize(static_cast<size_t>(cell.first - 1), ' ');
-    row += cell.second;
-  }
-  return row;
-}
-
 }  // namespace
 
 TEST(SearchPlaces, PrefixHitsNumberedAndTheChoiceBecomesTheTarget) {

@@ -27,13 +27,7 @@ class TimeEntry : public ::testing::Test {
 
 // Sets the virtual PC clock to a local date and time.
 void SetClock(int year, int month, int day, int hour, int minute, int second) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
+  std::tm parts = ClockParts(year, month, day, hour, minute, second);
   Pc.ClockStartEpochSec = static_cast<int64_t>(timegm(&parts)) - static_cast<int64_t>(ClockMs() / 1000);
 }
 

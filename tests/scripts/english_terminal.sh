@@ -9,20 +9,11 @@ need tmux
 work=$(mktemp -d)
 source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
-unset PC_DISPLAY TMUX
+unset PC_DISPLAY
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
-type_keys() {  # type_keys KEY...: one at a time, as typed
-  local key
-  for key in "$@"; do
-    keys "$key"
-    sleep 0.05
-  done
-}
 # start PROGRAM [ARG]: the program in an 80x25 pane; the pane stays when it ends.
 start() {
-  tm kill-server 2>/dev/null || true
-  echo "set -g remain-on-exit on" > "$work/tmux.conf"
-  tm -f "$work/tmux.conf" new-session -d -s main -x 80 -y 25 \
+  start_program_pane 80 25 \
     "cd '$work' && exec env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=en LC_CTYPE=C.UTF-8 TERM=screen ${ADAPTER:+PC_ADAPTER=$ADAPTER} '$BUILD_DIR/$1' ${2:-}"
 }
 
@@ -79,8 +70,8 @@ type_keys x
 wait_for "New latitude <l>  New bearing <b>  Quit <x>  ?"
 type_keys x
 for _ in $(seq 100); do
-  [ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ] && break
+  pane_dead && break
   sleep 0.1
 done
-[ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ] || fail "LINKAARI did not end at x"
+pane_dead || fail "LINKAARI did not end at x"
 echo "english terminal: all passed"

@@ -6,28 +6,12 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux
 work=$(mktemp -d)
-socket="linkaari-tty-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-tm() { tmux -L "$socket" "$@"; }
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
-unset TMUX
-tm -f /dev/null new-session -d -s main -x 80 -y 25 \
-  "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"
-tm set-option -t main window-size manual
-pane() { tm capture-pane -p -t main "$@"; }
-row() { pane | sed -n "$1p" | sed 's/ *$//'; }
-wait_for() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  pane
-  fail "the pane never showed: $1"
-}
-keys() { tm send-keys -t main "$@"; }
-expect_row() { [ "$(row "$1")" = "$2" ] || { pane; fail "row $1 is [$(row "$1")], wanted [$2]"; }; }
+start_pane 80 25 screen
 
-keys "clear; cd $work; PC_DISPLAY=tty PC_PRINTER=file:$work/listing.txt $BUILD_DIR/linkaari; echo EXIT=\$?" Enter
+run "PC_DISPLAY=tty PC_PRINTER=file:$work/listing.txt $BUILD_DIR/linkaari; echo EXIT=\$?"
 wait_for "* LINKAARI * 09.09.92 QQ9QQ"
 expect_row 4 "                     Suuntaviivojen piirtäminen kartalle"
 expect_row 22 "    Suunnat (Az) 0...360  kiertosuunta: N-->E-->S--W-->N"
@@ -59,8 +43,6 @@ keys Space
 wait_for "Uusi leveys <l>  Uusi suunta <s>  Lopetus <x>  ?"
 keys x
 wait_for "EXIT=0"
-printf '%s\n' "Suuntaviivojen koordinaatit" "---------------------------" "" \
-  "Asemapaikan lev= 60.00000 pit=  25.00000" "" "Suunta= 45.0  Lev=  40.0" \
-  "Leikk. pit= 145.6    21.9 mm  ---> Pit= 150.0" > "$work/expected"
+first_point_listing "$work/expected"
 diff "$work/expected" "$work/listing.txt" || fail "listing"
 echo "ok: LINKAARI runs in the terminal"

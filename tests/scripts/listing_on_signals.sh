@@ -8,11 +8,10 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux
 work=$(mktemp -d)
-socket="linkaari-signals-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-tm() { tmux -L "$socket" "$@"; }
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
+PANE_WAIT_TENTHS=150
 trap 'tm kill-server 2>/dev/null || true; touch "$work/lp_release"; sleep 0.3; rm -rf "$work"' EXIT
-unset TMUX
 mkdir -p "$work/bin"
 # The fake lp: takes the job into job.N, or fails when lp_fails exists, or
 # waits (at most 30 s) for lp_release when lp_waits exists.
@@ -27,29 +26,15 @@ if [ -e "$work/lp_fails" ]; then echo "lp: the fake printer refuses" >&2; exit 1
 exit 0
 LP
 chmod +x "$work/bin/lp"
-tm -f /dev/null new-session -d -s main -x 80 -y 25 \
-  "env -i PATH=\"$work/bin:$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"
-tm set-option -t main window-size manual
-pane() { tm capture-pane -p -t main "$@"; }
-wait_for() {
-  for _ in $(seq 150); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  pane
-  fail "the pane never showed: $1"
-}
-keys() { tm send-keys -t main "$@"; }
+start_pane 80 25 screen PATH="$work/bin:$PATH"
 expected="$work/expected"
-printf '%s\n' "Suuntaviivojen koordinaatit" "---------------------------" "" \
-  "Asemapaikan lev= 60.00000 pit=  25.00000" "" "Suunta= 45.0  Lev=  40.0" \
-  "Leikk. pit= 145.6    21.9 mm  ---> Pit= 150.0" > "$expected"
+first_point_listing "$expected"
 
 # start CASE: LINKAARI to its first point; the listing collected so far
 # is the expected one.
 start() {
   rm -f "$work"/job.* "$work"/lp_* "$work/err"
-  keys "clear; cd $work; PC_DISPLAY=tty PC_PRINTER=lp XDG_STATE_HOME=$work/state-$1 sh -c 'echo \$\$ > $work/pid; exec $BUILD_DIR/linkaari' 2> $work/err; echo EXIT=\$?" Enter
+  run "PC_DISPLAY=tty PC_PRINTER=lp XDG_STATE_HOME=$work/state-$1 sh -c 'echo \$\$ > $work/pid; exec $BUILD_DIR/linkaari' 2> $work/err; echo EXIT=\$?"
   wait_for "* LINKAARI * 09.09.92 QQ9QQ"
   keys x
   wait_for "Tulostus myös kirjoittimella k/e ?"

@@ -9,13 +9,7 @@ need Xvfb xdotool import compare identify
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
-xvfb_pid=""; preview_pid=""
-cleanup() {
-  [ -n "$preview_pid" ] && kill "$preview_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_window_run EXIT
 scene=(60.2 24.9 -33.9 18.4 2026 3 20 15 30)   # Helsinki to Cape Town at the equinox
 export PALLOKE_DATA="$SOURCE_DIR/data" PC_ADAPTER=vga
 
@@ -25,17 +19,13 @@ PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" "$BUILD_DIR/map_pre
 cp "$work/scene.png" "$artifacts/map_headless.png"
 
 # A private X server; at 800 x 600 the window opens at 640 x 480.
-mkfifo "$work/display.fifo"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display.fifo" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 20 number <"$work/display.fifo" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$number"
+start_xvfb "$work" 800x600x24
 
 PC_DISPLAY=sdl "$BUILD_DIR/map_preview" "${scene[@]}" &
-preview_pid=$!
+program_pid=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --pid "$preview_pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(xdotool search --pid "$program_pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window appeared"
@@ -55,13 +45,8 @@ xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key space
 # The last screen stays until one more key.
 sleep 0.5
-kill -0 "$preview_pid" 2>/dev/null || fail "the window closed without waiting for a key"
+kill -0 "$program_pid" 2>/dev/null || fail "the window closed without waiting for a key"
 xdotool key space
-for _ in $(seq 50); do kill -0 "$preview_pid" 2>/dev/null || break; sleep 0.1; done
-set +e
-wait "$preview_pid"
-code=$?
-set -e
-preview_pid=""
-[ "$code" = 0 ] || fail "exit code $code after a key"
+program_ends 50 || fail "the program still runs 5 s after the second key"
+[ "$status" = 0 ] || fail "exit code $status after a key"
 echo "map window: screenshot equals the headless scene"

@@ -10,14 +10,7 @@ need Xvfb xdotool import compare identify
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_window_run EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 export PC_CLOCK=2026-06-21T14:00:05 PC_ADAPTER=vga SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
@@ -44,8 +37,7 @@ cp "$work/set.png" "$artifacts/palloke_map_headless.png"
 start_xvfb "$work" 800x600x24
 (cd "$work" && PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" R) >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-[ -n "$window" ] || { cat "$work/program.log"; fail "no PALLOKE window appeared"; }
+find_window PALLOKE "$work/program.log"
 xdotool windowfocus --sync "$window"
 for i in "${!keys_before_enter[@]}"; do
   xdotool type --delay 40 "${keys_before_enter[$i]}"

@@ -11,8 +11,7 @@ need Xvfb xdotool import compare
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
-pid=""
-trap 'kill "$pid" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap end_window_run EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 
 # window_session LANGUAGE SUNSET_TEXT SCRIPT XKEY...: the keys up to the
@@ -21,7 +20,7 @@ cp "$SOURCE_DIR"/data/*.DTA "$work/"
 window_session() {
   local language=$1 sunsetText=$2 script=$3
   shift 3
-  local xkeys=("$@") window kept code
+  local xkeys=("$@") window kept
   export LANGUAGE=$language
   printf '%s{dump sunset}' "$script" > "$work/keys"
   rm -f "$work/sunset.png" "$work/sunset.txt"
@@ -31,9 +30,8 @@ window_session() {
 
   start_xvfb "$work" 800x600x24   # the window opens at 640 x 480
   (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "$BUILD_DIR/palloke" R) > "$work/program.log" 2>&1 &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-  [ -n "$window" ] || fail "$language: no PALLOKE window appeared"
+  program_pid=$!
+  find_window PALLOKE "$work/program.log"
   xdotool windowfocus --sync "$window"
   for key in "${xkeys[@]}"; do
     xdotool key "$key"
@@ -49,14 +47,11 @@ window_session() {
   xdotool key "$noKey"  # no other target
   # The closing line stays in the window until one more key.
   sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "$language: the window closed without waiting for a key"
+  kill -0 "$program_pid" 2>/dev/null || fail "$language: the window closed without waiting for a key"
   xdotool key space
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$language: the program did not end after the no"
-  wait "$pid" && code=0 || code=$?
-  [ "$code" = 0 ] || fail "$language: exit code $code"
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
+  program_ends 50 || fail "$language: the program did not end after the no"
+  [ "$status" = 0 ] || fail "$language: exit code $status"
+  stop_xvfb
 }
 
 noKey=e

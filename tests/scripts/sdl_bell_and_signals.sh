@@ -11,14 +11,7 @@ need Xvfb xdotool xwininfo import convert
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap "end_window_run KILL" EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 # The real sound set-up of the machine, not SDL's dummy driver.
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER SDL_RENDER_DRIVER
@@ -28,20 +21,12 @@ start_program() {  # start_program DESKTOP: sets program_pid and window
   start_xvfb "$work" "$1"
   (cd "$work" && exec "$BUILD_DIR/palloke" r) >"$work/program.out" 2>"$work/program.err" &
   program_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-  [ -n "$window" ] || { cat "$work/program.err"; fail "no PALLOKE window appeared"; }
+  find_window PALLOKE "$work/program.err"
 }
 stop_program() {  # stop_program SIGNAL: sends it, waits; the exit code in $status
   kill "-$1" "$program_pid"
-  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on SIG$1"
-  status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-  rm -f "$work/display.fifo"
+  program_ends 100 || fail "the program did not end on SIG$1"
+  stop_xvfb
 }
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 brightness() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
@@ -102,11 +87,7 @@ for key in Escape F10 e x; do
   xdotool key --window "$window" "$key" 2>/dev/null || true  # the last may find the window gone
   sleep 0.3
 done
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "Esc did not end the antenna's wait"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
+program_ends 100 || fail "Esc did not end the antenna's wait"
 [ "$status" = 0 ] || fail "the run after Esc: exit $status"
 echo "the run ended $((SECONDS - started)) s after Esc"
 echo "window: size, visual bell, quiet sound and Ctrl-C all passed"

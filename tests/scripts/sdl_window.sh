@@ -11,14 +11,7 @@ need Xvfb xdotool xwininfo xprop import convert identify
 work=$(mktemp -d)
 artifacts="$BUILD_DIR/artifacts"
 mkdir -p "$artifacts"
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap "end_window_run KILL" EXIT
 start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
@@ -27,8 +20,7 @@ unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
 start_program() {
   (cd "$work" && exec "$BUILD_DIR/palloke" "$@") >"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-  [ -n "$window" ] || { cat "$work/program.log"; fail "no PALLOKE window appeared"; }
+  find_window PALLOKE "$work/program.log"
 }
 
 # colours FILE: the colours of an image, one #RRGGBB a line.
@@ -53,16 +45,7 @@ shot() {
 }
 
 # wait_exit: waits up to 10 s for the program; its exit code in $status.
-wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-  status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-}
+wait_exit() { program_ends 100 || fail "the program did not end"; }
 
 # PC colours: 9 light blue, 10 light green, 11 light cyan, 12 light red,
 # 13 light magenta, 14 yellow.
@@ -142,12 +125,6 @@ echo "bell: $loud loud samples"; [ "$loud" -gt 1000 ] || fail "the bell is (near
 # The X server going away ends the program (it must not hang or spin).
 start_program r
 shot title_gone "$yellow" ""
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
-XVFB_PID=""
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then
-  ticks=$(cpu_ticks "$program_pid")
-  fail "the program still runs 5 s after the X server ended (CPU ticks $ticks)"
-fi
+stop_xvfb
+program_ends 50 || fail "the program still runs 5 s after the X server ended (CPU ticks $(cpu_ticks "$program_pid"))"
 echo "ok: the window shows the screens and ends with 0 when closed"

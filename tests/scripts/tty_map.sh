@@ -15,11 +15,6 @@ trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 start_pane 80 30 screen
 
-# type KEY...: one key at a time, as a user types.
-type_keys() {
-  local key
-  for key in "$@"; do keys "$key"; sleep 0.05; done
-}
 start_keys=(x x x E K K P 2 0 L E x 2 Enter E)
 sun_date=(E K 1 9 9 3 Enter 6 Enter 2 1 Enter)
 

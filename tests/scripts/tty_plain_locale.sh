@@ -6,25 +6,11 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need tmux
 work=$(mktemp -d)
-socket="tty-plain-$$"
-tm() { tmux -L "$socket" "$@"; }
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 trap 'tm kill-server 2>/dev/null || true; remove_tree "$work"' EXIT
-unset TMUX
-tm -f /dev/null new-session -d -s main -x 80 -y 25 \
-  "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=screen LANG=C PS1='READY\$ ' bash --norc --noprofile -i"
-tm set-option -t main window-size manual
-pane() { tm capture-pane -p -t main "$@"; }
-wait_for() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  pane
-  fail "the pane never showed: $1"
-}
-keys() { tm send-keys -t main "$@"; }
+start_pane 80 25 screen LANG=C
 
-keys "clear; cd $work; PC_DISPLAY=tty PC_PRINTER=none $BUILD_DIR/linkaari; echo EXIT=\$?" Enter
+run "PC_DISPLAY=tty PC_PRINTER=none $BUILD_DIR/linkaari; echo EXIT=\$?"
 wait_for "Suuntaviivojen piirtaminen kartalle"
 keys x
 wait_for "Tulostus myos kirjoittimella k/e ?"

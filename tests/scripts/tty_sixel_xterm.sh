@@ -6,13 +6,7 @@ set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need Xvfb xterm xdotool import convert python3
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${XTERM_PID:-}" ] && kill "$XTERM_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_window_run EXIT
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 keys=(x x x E K K P 2 0 L E x 2 Return E E K 1 9 9 3 Return 6 Return 2 1 Return E M L K F N 2 0 X R)
 
@@ -26,10 +20,10 @@ start_xvfb "$work" 1280x1024x24
 (cd "$work" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry 90x36+0+0 \
    -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty PC_CLOCK=2026-06-21T14:00:05 \
    ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$work/xterm.log" &
-XTERM_PID=$!
+program_pid=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | tail -1) || true
+  window=$(xdotool search --pid "$program_pid" 2>/dev/null | tail -1) || true
   [ -n "$window" ] && break
   sleep 0.1
 done

@@ -2,6 +2,7 @@
 # (sourced after test_tools.sh; the caller sets BUILD_DIR, SOURCE_DIR and
 # `work`, a folder of its own, and kills PID, XVFB_PID and the tmux server
 # (tm kill-server) when done).
+source "$SOURCE_DIR/tests/support/tmux_pane.sh"
 
 # Keys to the real-time sun display: start screens, adapter, colour,
 # station KP20LE, offset +2, no rotator; real time, not on the map, locator
@@ -23,8 +24,7 @@ palloke_in_window() {
   (cd "$work" && SDL_AUDIODRIVER=dummy PC_DISPLAY=sdl exec "${LAUNCH_WITH[@]}" "$BUILD_DIR/palloke" R) \
     >"$work/program.log" 2>&1 &
   PID=$!
-  window=$(timeout 20 xdotool search --sync --name '^PALLOKE$' | head -1) || true
-  [ -n "$window" ] || { cat "$work/program.log" >&2; fail "no PALLOKE window appeared"; }
+  find_window PALLOKE "$work/program.log"
   xdotool windowfocus --sync "$window"
   for key in "$@"; do
     xdotool key "${key/#Enter/Return}"
@@ -36,14 +36,11 @@ palloke_in_window() {
 # palloke_in_terminal KEY...: starts PALLOKE in an 80x30 pane of a private
 # tmux server (tm), through LAUNCH_WITH when that is set, types the keys and
 # sets PID. Fails (returns 1) when the program ended instead.
-tm() { tmux -S "$work/tmux.socket" "$@"; }
 palloke_in_terminal() {
   local key launcher=""
   [ ${#LAUNCH_WITH[@]} -eq 0 ] || launcher=$(printf '%q ' "${LAUNCH_WITH[@]}")
   cp "$SOURCE_DIR"/data/*.DTA "$work/"
-  # The pane stays when the program ends, so that its last screen can be read.
-  echo "set -g remain-on-exit on" >"$work/tmux.conf"
-  tm -f "$work/tmux.conf" new-session -d -s main -x 80 -y 30 \
+  start_program_pane 80 30 \
     "cd '$work' && exec env LANG=C.UTF-8 TERM=screen-256color PC_DISPLAY=tty $launcher'$BUILD_DIR/palloke' R"
   PID=$(tm display-message -p -t main '#{pane_pid}')
   sleep 1
@@ -52,7 +49,7 @@ palloke_in_terminal() {
     sleep 0.1
   done
   sleep 2
-  [ "$(tm display-message -p -t main '#{pane_dead}')" != 1 ]
+  ! pane_dead
 }
 
 # idle_cpu_percent SECONDS: PALLOKE waiting at its title screen in the

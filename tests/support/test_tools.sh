@@ -43,6 +43,58 @@ start_xvfb() {
   fi
   export DISPLAY=":$number"
 }
+# stop_xvfb: ends the X server of start_xvfb.
+stop_xvfb() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+}
+
+# The window scripts keep the program they started in program_pid.
+# end_window_run [SIGNAL]: their EXIT trap: ends the program (with SIGNAL,
+# TERM if none) and the X server, and removes $work.
+end_window_run() {
+  if [ -n "${program_pid:-}" ]; then kill "-${1:-TERM}" "$program_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# find_window TITLE LOG: up to 20 s until a window titled TITLE is there;
+# sets window. Shows LOG and fails when none appears.
+find_window() {
+  window=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || true
+  [ -n "$window" ] || { cat "$2" >&2; fail "no $1 window appeared"; }
+}
+
+# program_ends TENTHS: up to TENTHS tenths of a second until program_pid
+# has ended; then its exit code is in status and program_pid is cleared.
+# Returns 1 when it still runs.
+program_ends() {
+  for _ in $(seq "$1"); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && return 1
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+}
+
+# first_point_listing FILE: LINKAARI's listing of station 60 25, a spacing
+# of 10 degrees, bearing 45 and latitude 40 at 50 mm: its one crossing.
+first_point_listing() {
+  printf '%s\n' "Suuntaviivojen koordinaatit" "---------------------------" "" \
+    "Asemapaikan lev= 60.00000 pit=  25.00000" "" "Suunta= 45.0  Lev=  40.0" \
+    "Leikk. pit= 145.6    21.9 mm  ---> Pit= 150.0" > "$1"
+}
+# type_first_point: that dialog typed into LINKAARI's focused window, from
+# the start screen (printing on) to the diagram of the point.
+type_first_point() {
+  local entry
+  sleep 0.5
+  xdotool key x; sleep 0.2
+  xdotool key k; sleep 0.2
+  for entry in "60 25" 10 45 40 50; do xdotool type --delay 40 "$entry"; xdotool key Return; sleep 0.2; done
+  sleep 0.5
+}
 
 # cpu_ticks PID: user + system clock ticks the process has used.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -1,22 +1,38 @@
 # Helpers for the terminal scripts (sourced after test_tools.sh): a private
 # tmux server on "$work/tmux.socket" with one pane running an interactive
-# shell, the pane's text, and the check that the terminal is sane again.
+# shell or the program itself, the pane's text, and the check that the
+# terminal is sane again.
 
 tm() { tmux -S "$work/tmux.socket" "$@"; }
 
-# start_pane COLUMNS ROWS TERM: the shell in a pane of that size.
+# start_pane COLUMNS ROWS TERM [NAME=VALUE...]: the shell in a pane of that
+# size; NAME=VALUE (LANG=C, PATH=...) in its environment instead of ours.
 start_pane() {
+  local more=""
+  [ $# -le 3 ] || more=$(printf '%q ' "${@:4}")
   unset PC_DISPLAY TMUX
   tm -f /dev/null new-session -d -s main -x "$1" -y "$2" \
-    "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=$3 LANG=C.UTF-8 PS1='READY\$ ' bash --norc --noprofile -i"
+    "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=$3 LANG=C.UTF-8 PS1='READY\$ ' ${more}bash --norc --noprofile -i"
   tm set-option -t main window-size manual
 }
+# start_program_pane COLUMNS ROWS COMMAND: COMMAND (a shell line) alone in a
+# pane of a new server; the pane stays when it ends, so that its last
+# screen can be read.
+start_program_pane() {
+  tm kill-server 2>/dev/null || true
+  unset TMUX
+  echo "set -g remain-on-exit on" >"$work/tmux.conf"
+  tm -f "$work/tmux.conf" new-session -d -s main -x "$1" -y "$2" "$3"
+}
+# pane_dead: the program of the pane has ended.
+pane_dead() { [ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ]; }
 
 pane() { tm capture-pane -p -t main "$@"; }
 row() { pane | sed -n "$1p"; }
-# wait_for TEXT: up to 10 s until the pane shows TEXT.
+# wait_for TEXT: up to 10 s (PANE_WAIT_TENTHS tenths of a second) until
+# the pane shows TEXT.
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq "${PANE_WAIT_TENTHS:-100}"); do
     pane | grep -qF -- "$1" && return 0
     sleep 0.1
   done
@@ -24,6 +40,11 @@ wait_for() {
   fail "the pane never showed: $1"
 }
 keys() { tm send-keys -t main "$@"; }
+# type_keys KEY...: one key at a time, as a user types.
+type_keys() {
+  local key
+  for key in "$@"; do keys "$key"; sleep 0.05; done
+}
 # run COMMAND: types COMMAND in the shell of the pane.
 run() { keys "clear; cd $work; $1" Enter; }
 expect_row() {  # expect_row N TEXT: row N of the pane is exactly TEXT (trailing blanks cut)

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 
 #include "common/fill_in.h"
@@ -40,21 +38,12 @@ bool EncodeRows(const char* type, const std::vector<std::vector<std::string>>& r
   return true;
 }
 
-bool ReadOldFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream content;
-  content << in.rdbuf();
-  bytes = content.str();
-  return true;
-}
-
 // Both files or neither: when the second cannot be replaced, the first gets
 // its old contents back (or goes, when it was not there before).
 bool ReplacePair(const std::string& firstPath, const std::string& first, const std::string& secondPath,
                  const std::string& second, std::string& error) {
   std::string old;
-  const bool hadFirst = ReadOldFile(firstPath, old);
+  const bool hadFirst = ReadWholeFile(firstPath, old);
   if (!ReplaceFileContents(firstPath, first, error)) return false;
   if (ReplaceFileContents(secondPath, second, error)) return true;
   std::string undoError;
@@ -72,14 +61,12 @@ int RunCtyCommand(const std::vector<std::string>& args) {
   }
   const std::string& ctyPath = args[0];
   const std::string folder = args.size() == 2 ? args[1] : UserDataFolder();
-  std::ifstream in(ctyPath, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(ctyPath, text)) {
     std::cerr << FillIn(TrUtf8("dta: cannot read %s"), {ctyPath}) << "\n";
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const CtyParseResult parsed = ParseCtyFile(text.str());
+  const CtyParseResult parsed = ParseCtyFile(text);
   std::vector<CtyCallArea> areas;
   std::vector<std::pair<std::string, long>> callsOfPrefix;
   CtyRecordRows rows;

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <climits>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "common/fill_in.h"
 #include "common/translation.h"
@@ -184,5 +186,14 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     fsync(folderFd);
     close(folderFd);
   }
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream buffer;
+  buffer << file.rdbuf();
+  bytes = buffer.str();
   return true;
 }

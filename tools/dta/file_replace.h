@@ -1,5 +1,6 @@
 // Replaces a file's contents so that anyone reading it sees the old file or
-// the whole new one, never a part, and nothing else is touched on the way.
+// the whole new one, never a part, and nothing else is touched on the way;
+// and reads a file's contents whole.
 #pragma once
 #include <string>
 
@@ -11,3 +12,6 @@
 // failure, and when SIGINT, SIGTERM or SIGHUP arrives during the write,
 // the fresh file is removed. False with a reason in error.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error);
+
+// All the bytes of a file; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -5,9 +5,7 @@
 //   dta make TYPE CSV FILE   binary file from CSV; nothing is written when
 //                            a row is bad
 //   dta cty CTY.DAT [FOLDER] QRAC.DTA and CALLAND.DTA from a cty.dat file
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,15 +31,6 @@ std::string UsageText() { return FillIn(TrUtf8(kUsage), {DtaTypeList()}); }
 int Usage() {
   std::cerr << UsageText();
   return 2;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& content) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  content = buffer.str();
-  return true;
 }
 
 int Show(const std::string& path, const DtaFormat& format) {
