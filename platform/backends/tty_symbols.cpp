@@ -192,6 +192,71 @@ int SymbolPicture::ColourOf(uint32_t rgb) const {
   return 0;
 }
 
+// A thin stroke (a grid dot, the path, a marker's arm) covers too little of
+// any part of a cell for chafa to draw it: it would be averaged into a faint
+// tint of the paper. In a cell where a colour covers a third or less, each
+// sixth of the cell (a sextant's piece) that holds some of it is filled
+// with it, so that it shows as a solid piece in its own colour. Only ink
+// pixels with a neighbour count: a dotted grid line's lone dots are left to
+// the tint, or the grid would draw over everything (and over the blanks of
+// text); a marker's and the path's dots are two pixels wide.
+void SymbolPicture::ThickenThinInk(int firstRow, int endRow, int top) {
+  const int width = frame_.Width;
+  auto at = [&](int x, int y) { return rgba_.data() + (static_cast<size_t>(y - top) * width + x) * 4; };
+  auto rgbAt = [&](int x, int y) {
+    const uint8_t* p = at(x, y);
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  };
+  for (int row = firstRow; row < endRow; ++row) {
+    const int y0 = PixelRowOf(row), y1 = PixelRowOf(row + 1);
+    if (y1 <= y0) continue;
+    for (int column = 0; column < columns_; ++column) {
+      const int x0 = static_cast<int>(static_cast<int64_t>(column) * width / columns_);
+      const int x1 = static_cast<int>(static_cast<int64_t>(column + 1) * width / columns_);
+      if (x1 <= x0) continue;
+      // The cell's colours, few as a map's are.
+      constexpr int kKinds = 6;
+      uint32_t kinds[kKinds];
+      int counts[kKinds] = {}, kindCount = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const uint32_t rgb = rgbAt(x, y);
+          int k = 0;
+          while (k < kindCount && kinds[k] != rgb) ++k;
+          if (k == kindCount) {
+            if (kindCount == kKinds) continue;
+            kinds[kindCount++] = rgb;
+          }
+          ++counts[k];
+        }
+      if (kindCount < 2) continue;
+      const int area = (x1 - x0) * (y1 - y0);
+      int ink = -1;
+      for (int k = 0; k < kindCount; ++k)
+        if (counts[k] * 3 <= area && (ink < 0 || counts[k] > counts[ink])) ink = k;
+      if (ink < 0) continue;
+      const uint32_t inkRgb = kinds[ink];
+      for (int part = 0; part < 6; ++part) {
+        const int px0 = x0 + (x1 - x0) * (part % 2) / 2, px1 = x0 + (x1 - x0) * (part % 2 + 1) / 2;
+        const int py0 = y0 + (y1 - y0) * (part / 2) / 3, py1 = y0 + (y1 - y0) * (part / 2 + 1) / 3;
+        bool holds = false;
+        for (int y = py0; y < py1 && !holds; ++y)
+          for (int x = px0; x < px1 && !holds; ++x)
+            holds = rgbAt(x, y) == inkRgb && ((x + 1 < x1 && rgbAt(x + 1, y) == inkRgb) ||
+                                               (y + 1 < y1 && rgbAt(x, y + 1) == inkRgb));
+        if (!holds) continue;
+        for (int y = py0; y < py1; ++y)
+          for (int x = px0; x < px1; ++x) {
+            uint8_t* p = at(x, y);
+            p[0] = static_cast<uint8_t>(inkRgb >> 16);
+            p[1] = static_cast<uint8_t>(inkRgb >> 8);
+            p[2] = static_cast<uint8_t>(inkRgb);
+          }
+      }
+    }
+  }
+}
+
 void SymbolPicture::Convert(int firstRow, int endRow) {
   if (firstRow >= endRow) return;
   const int top = PixelRowOf(firstRow), bottom = PixelRowOf(endRow), width = frame_.Width;
@@ -211,6 +276,7 @@ void SymbolPicture::Convert(int firstRow, int endRow) {
       to[2] = static_cast<uint8_t>(lastValue);
       to[3] = 255;
     }
+  ThickenThinInk(firstRow, endRow, top);
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, columns_, endRow - firstRow);
   chafa_canvas_config_set_canvas_mode(config, CanvasModeOf(colours_));

@@ -50,6 +50,7 @@ class SymbolPicture {
 
  private:
   void Convert(int firstRow, int endRow);
+  void ThickenThinInk(int firstRow, int endRow, int top);
   void PrintTextCells(int firstRow, int endRow);
   int ColourOf(uint32_t rgb) const;
   int PixelRowOf(int gridRow) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backends/tty_graphics_mode.h"
@@ -173,4 +174,30 @@ TEST(TerminalGraphicsChoice, SixelFromTheDeviceAttributes) {
   EXPECT_FALSE(DeviceAttributesListSixel("\033[?4c"));  // class 4, no features
   EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;44c"));
   EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;4"));  // not ended
+}
+
+// The target X as the map draws it (dots two pixels wide, one to two rows
+// apart) on the sea: each cell it crosses shows it in its own colour, not
+// as a tint of the sea. A dotted line's lone pixels stay a tint.
+TEST(TerminalSymbols, AThinMarkerShowsInItsInkColour) {
+  OpenMapScreen();
+  const int px = 100, py = 50, s = 2;
+  for (const auto& [dx, dy] : {std::pair{-4, -2}, {-2, -1}, {2, 1}, {4, 2}, {4, -2}, {2, -1}, {0, 0}, {-2, 1}, {-4, 2}}) {
+    PutPixel(px + dx, py + dy * s, kLightGreen);
+    PutPixel(px + dx + 1, py + dy * s, kLightGreen);
+  }
+  for (int x = 200; x < 300; x += 4) PutPixel(x, 40, kLightGreen);
+  SymbolPicture picture(SymbolColours::Ansi16, true, true);
+  picture.Layout(80, 30, 8, 16);
+  int first = 0, end = 0;
+  picture.Update(true, first, end);
+  for (int row : {2, 3})
+    for (int column : {12, 13}) {
+      const SymbolCell& cell = picture.Cell(column, row);
+      EXPECT_NE(U' ', cell.Character) << column << "," << row;
+      EXPECT_EQ(kAnsiLightGreen, cell.Foreground) << column << "," << row;
+      EXPECT_EQ(kAnsiBlue, cell.Background) << column << "," << row;
+    }
+  for (int column = 25; column < 37; ++column) EXPECT_NE(kAnsiLightGreen, picture.Cell(column, 2).Foreground) << column;
+  CloseGraph();
 }
