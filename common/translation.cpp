@@ -26,13 +26,17 @@ std::string textDomain;
 // pointers handed out stay valid for the whole run.
 std::unordered_map<std::string, std::string> translated;
 
-const char* Lookup(const std::string& cacheKey, const char* finnishCp437, const char* utf8Key) {
+// The catalog is asked once per text; `catalogKey` gives its UTF-8 key
+// only then, so a text shown again costs one look-up in the cache.
+template <typename CatalogKey>
+const char* Lookup(const std::string& cacheKey, const char* finnishCp437, CatalogKey catalogKey) {
   const auto found = translated.find(cacheKey);
   if (found != translated.end()) return found->second.empty() ? finnishCp437 : found->second.c_str();
-  const char* result = dgettext(textDomain.c_str(), utf8Key);
+  const std::string utf8Key = catalogKey();
+  const char* result = dgettext(textDomain.c_str(), utf8Key.c_str());
   // gettext hands back its argument when the catalog has no translation.
   std::string& kept = translated[cacheKey];
-  if (result == utf8Key) return finnishCp437;
+  if (result == utf8Key.c_str()) return finnishCp437;
   kept = Utf8ToCp437(result);
   return kept.empty() ? finnishCp437 : kept.c_str();
 }
@@ -93,16 +97,15 @@ std::string CatalogFolder() {
 
 const char* Tr(const char* finnishCp437) {
   if (textDomain.empty() || !*finnishCp437) return finnishCp437;
-  const std::string utf8 = Cp437ToUtf8(finnishCp437);
-  return Lookup(finnishCp437, finnishCp437, utf8.c_str());
+  return Lookup(finnishCp437, finnishCp437, [&] { return Cp437ToUtf8(finnishCp437); });
 }
 
 const char* TrContext(const char* context, const char* finnishCp437) {
   if (textDomain.empty() || !*finnishCp437) return finnishCp437;
   // The catalog keeps a context as "context EOT text", as pgettext looks it up.
   const std::string key = std::string(context) + '\004' + finnishCp437;
-  const std::string utf8 = Cp437ToUtf8(context) + '\004' + Cp437ToUtf8(finnishCp437);
-  return Lookup(key, finnishCp437, utf8.c_str());
+  return Lookup(key, finnishCp437,
+                [&] { return Cp437ToUtf8(context) + '\004' + Cp437ToUtf8(finnishCp437); });
 }
 
 const char* TrUtf8(const char* text) {
