@@ -6,7 +6,7 @@
 #include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

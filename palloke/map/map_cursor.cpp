@@ -8,7 +8,7 @@
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

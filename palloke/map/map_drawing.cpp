@@ -7,8 +7,8 @@
 #include "common/number_rules.h"
 #include "common/formats/map_record.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/fatal_exit.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "palloke/places/place_files.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/fatal_exit.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "palloke/places/place_files.h"
 #include "palloke/places/target_search.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 #include "platform/pc.h"
 
 bool ReadRecordBytes(std::FILE* file, long index, int recordSize, uint8_t* bytes) {

@@ -8,7 +8,7 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/places/search_match.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

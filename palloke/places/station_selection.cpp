@@ -9,8 +9,8 @@
 #include "palloke/geodesy/locator.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/fatal_exit.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "palloke/geodesy/locator.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 void EnterTargetPosition() {

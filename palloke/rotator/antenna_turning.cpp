@@ -12,7 +12,7 @@
 #include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_card.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/formats/rotator_calibration.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 #include "platform/pc.h"
 #include "platform/rotator_card_lines.h"
 

@@ -8,7 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
 #include "palloke/shell/long_path_turn.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
 #include "palloke/sun/sun_overlay.h"

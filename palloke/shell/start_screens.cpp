@@ -3,7 +3,7 @@
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

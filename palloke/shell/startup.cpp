@@ -8,7 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/rotator_setup.h"
 #include "palloke/shell/main_loop.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "palloke/shell/startup_dialogs.h"
 #include "palloke/typed_constants.h"

@@ -1,4 +1,4 @@
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 #include "common/translation.h"
 #include "palloke/shell/startup_dialogs.h"
 
@@ -9,7 +9,7 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/shell/start_screens.h"
 #include "platform/pc.h"
 

@@ -3,7 +3,7 @@
 #include "common/number_rules.h"
 #include "palloke/places/country_search.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/solar_position.h"

@@ -6,7 +6,7 @@
 #include "common/number_format.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/sun_event_times.h"
 #include "palloke/sun/solar_position.h"

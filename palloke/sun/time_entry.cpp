@@ -6,7 +6,7 @@
 #include "common/number_rules.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/sun/calendar.h"
 #include "platform/pc.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 #include "platform/pc.h"
 #include "tests/support/headless_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "palloke/geodesy/coordinate_entry.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 #include "tests/support/headless_fixture.h"

@@ -9,7 +9,7 @@
 #include "common/cp437.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 #include "tests/palloke/places_test_files.h"
 #include "tests/support/headless_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 #include "tests/support/headless_fixture.h"

@@ -16,7 +16,7 @@
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
 #include "palloke/sun/solar_position.h"

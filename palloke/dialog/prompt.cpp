@@ -1,11 +1,10 @@
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 
 #include <cstring>
 
 #include "palloke/program_state.h"
 #include "platform/pc.h"
 
-ProgramState State;
 
 void WritePrompt(const std::string& text) {
   const size_t length = text.size() > 255 ? 255 : text.size();

@@ -1,11 +1,11 @@
-#include "palloke/shell/fatal_exit.h"
+#include "palloke/dialog/fatal_exit.h"
 
 #include <string>
 
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
-#include "palloke/shell/prompt.h"
+#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {
