@@ -62,13 +62,6 @@ double AngleGapDeg(double a, double b) {
   return gap > 180 ? 360 - gap : gap;
 }
 
-// The number after "NAME:" on a caps dump line, e.g. "Min Azimuth:\t\t-180.00".
-bool CapsValue(const std::string& line, const char* name, double& value) {
-  const size_t length = std::strlen(name);
-  if (line.compare(0, length, name) != 0) return false;
-  return ParseAzimuthReply(line.substr(length), value);
-}
-
 class RotctldRotator final : public Rotator {
  public:
   RotctldRotator(const std::string& hostAndPort, int lptNumber)
@@ -205,8 +198,8 @@ class RotctldRotator final : public Rotator {
         return;
       }
       double value = 0;
-      if (CapsValue(line, "Min Azimuth:", value)) low = value;
-      if (CapsValue(line, "Max Azimuth:", value)) high = value;
+      if (ParseCapsValue(line, "Min Azimuth:", value)) low = value;
+      if (ParseCapsValue(line, "Max Azimuth:", value)) high = value;
     }
   }
 
