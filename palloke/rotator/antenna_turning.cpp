@@ -8,9 +8,9 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/steered_rotator.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {
@@ -81,8 +81,7 @@ bool TurnAntenna() {
     const TurnProgress progress = givenUp ? TurnProgress::kTurning : rotator.Progress();
     // A rotator that can no longer be reached will not arrive: the wait
     // ends at once as the time-out does, its reason on the set-up's row.
-    timedOut = givenUp || progress == TurnProgress::kLost ||
-               ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    timedOut = givenUp || progress == TurnProgress::kLost || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
     if (progress == TurnProgress::kArrived || timedOut) break;
     // Switched to manual while turning: the user steers now, so the wait
     // ends with the manual message instead of running into the time-out.

@@ -9,8 +9,8 @@
 #include "common/formats/rotator_calibration.h"
 #include "common/number_rules.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
+#include "palloke/program_state.h"
 #include "platform/pc.h"
 #include "platform/rotator_card_lines.h"
 
@@ -80,7 +80,8 @@ bool CardRotator::ConfirmAutomatic() {
 bool CardRotator::StartTurn(double azimuthDeg) {
   // The card takes the low 8 bits; a value outside 16 bits is out of any
   // card's range, so it is clamped before the cut rather than overflowing.
-  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, azimuthDeg))));
+  const double value =
+      std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, azimuthDeg))));
   SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
   return true;
 }

@@ -5,11 +5,11 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
 #include "palloke/rotator/steered_rotator.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -119,7 +119,7 @@ class RotctldRotator final : public Rotator {
     const double gap = AngleGapDeg(presentAzDeg_, targetAzDeg_);
     const bool atRest = havePrevious_ && std::fabs(presentAzDeg_ - previousAzDeg_) < kAtRestStillDeg;
     return gap <= kOnTargetDeg + 1e-9 || (atRest && gap <= kAtRestNearDeg) ? TurnProgress::kArrived
-                                                                             : TurnProgress::kTurning;
+                                                                           : TurnProgress::kTurning;
   }
 
   bool Position(double& azimuthDeg) override {
@@ -202,7 +202,6 @@ class RotctldRotator final : public Rotator {
       if (ParseCapsValue(line, "Max Azimuth:", value)) high = value;
     }
   }
-
 
   void Connect() {
     lastConnectMs_ = MonotonicMs();

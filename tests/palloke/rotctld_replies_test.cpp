@@ -166,9 +166,7 @@ TEST(RotctldReplies, ErrorReportToThePositionQuestionIsNamedAsSuch) {
 TEST(RotctldReplies, PortOutsideItsRangeIsRefused) {
   for (const char* port : {"110337", "0", "65536", "45x", "-1", "99999999999999999999"}) {
     InstallDaemon(std::string("127.0.0.1:") + port);
-    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535",
-              Message())
-        << port;
+    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535", Message()) << port;
     EXPECT_FALSE(SteeredRotator().Ready()) << port;
   }
 }
