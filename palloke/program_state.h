@@ -61,21 +61,17 @@ struct ProgramState {
   ShortString<8> VersionDate;       // "03.11.93", on the title screen and the map title
   ShortString<12> MissingFileName;  // file named by MissingFileExit
   ShortString<80> MissingFileAdvice;  // what to run instead, after "Käytä ohjelmaa "
-  ShortString<79> PromptBuffer;     // fixed and composed prompt lines, cut to 79
   int16_t PromptRow1;               // screen rows of the three prompt lines:
   int16_t PromptRow2;               //   10, 12, 14 on the text screen,
   int16_t PromptRow3;               //   1, 2, 3 once the map is drawn
   // Main loop (one pass per target).
   bool RealTimeMode;                // real-time computation chosen
-  bool SunEventsMode;               // sunrise/noon/sunset printout chosen
   bool SteppedMode;                 // stepped computation chosen
   TargetSourceKind TargetSource;    // where this pass's target comes from
   PlaceFileKind DataFileLetter;     // place file wanted
   PlaceFileKind LoadedFileLetter;   // place file now in memory; kNone at start
   ShortString<12> DataFileName;     // "QRA" + letter + ".DTA"
   int16_t DxccListChosen;           // 1 when the DXCC list was chosen for this target
-  double StepDays;                  // step of the stepped computation, days
-  double EndDayCount;               // last DayCount of the stepped computation
   bool PickOnMap;                   // target picked with the map cursor
   // Constants set once at start.
   double HalfPi;                    // pi/2
@@ -130,11 +126,8 @@ struct ProgramState {
   ShortString<4> YearText;          // CalcYear rounded, in 4
   ShortString<4> TimeText;          // TimeHhmm as four digits, "0630"
   // Solar position of the last computation.
-  double SunLambda;                 // radians: longitude angle of the model, 180 degrees from the ecliptic longitude, not reduced
-  double SunEpsilon;                // radians: minus the obliquity (about -23.44 degrees)
   double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
   double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
-  double SunPositionDayCount;       // days: DayCount of the last ComputeSolarPosition
   double SunSinDec;                 // sine of the declination
   double SunCosDec;                 // cosine of the declination
   double SunDeclinationRad;         // radians: declination
@@ -150,8 +143,6 @@ struct ProgramState {
   int16_t TerminatorY[kTerminatorLimit];  // screen row of each day-night point
 
   // (sun reports)
-  double NoonDayCount;              // days: DayCount of solar noon at the target
-  double HalfDayLength;             // days: half the time from sunrise to sunset
   ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
 
   // -------------------------------------------------------------- geodesy
