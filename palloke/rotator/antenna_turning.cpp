@@ -10,6 +10,7 @@
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
 
@@ -41,26 +42,26 @@ long RotatorTimeoutMs() {
 
 void CheckRotatorMode() {
   if (!SteeredRotator().Manual()) {
-    if (State.RotatorMode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+    if (Steering.Mode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
+    Steering.Mode = RotatorModeKind::kAutomatic;
   } else {
     WriteRow25(kMessageColumn, Tr("Antennin suunta ei ole automaattiohjauksella  "));
-    State.RotatorMode = RotatorModeKind::kManual;
+    Steering.Mode = RotatorModeKind::kManual;
   }
 }
 
 bool TurnAntenna() {
   Rotator& rotator = SteeredRotator();
   if (!rotator.Ready()) return false;
-  if (State.RotatorCheckPending) {
+  if (Steering.CheckPending) {
     if (rotator.ConfirmAutomatic()) {
-      State.RotatorMode = RotatorModeKind::kAutomatic;
-      State.RotatorCheckPending = false;
+      Steering.Mode = RotatorModeKind::kAutomatic;
+      Steering.CheckPending = false;
     }
     return false;
   }
   CheckRotatorMode();
-  if (State.RotatorMode != RotatorModeKind::kAutomatic) return false;
+  if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
 
   double azimuth = 0;
   if (!AzimuthWithinRange(rotator.Range(), State.RotatorBearing, azimuth) || !rotator.StartTurn(azimuth)) return false;

@@ -19,6 +19,7 @@
 
 #include "common/cp437.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
@@ -88,6 +89,7 @@ class ScriptedDaemon {
 void InstallDaemon(const std::string& hostAndPort) {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   UseFreshDataFolder();
   InstallRecordedCard("rotctld:" + hostAndPort);
 }
@@ -138,7 +140,7 @@ TEST(RotctldReplies, LineAfterAReplyIsDroppedAndTheTurnArrives) {
   });
   InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   ASSERT_TRUE(SteeredRotator().Ready());
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   TurnAntenna();
   EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46));
@@ -194,7 +196,7 @@ TEST(RotctldReplies, BearingOutsideTheRangeIsSentAsTheAzimuthWithin) {
   InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   EXPECT_EQ(-180.0, SteeredRotator().Range().MinAzimuthDeg);
   EXPECT_EQ(180.0, SteeredRotator().Range().MaxAzimuthDeg);
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   for (double bearing : {200.04, 17.9}) {
     State.RotatorBearing = bearing;
     EXPECT_TRUE(TurnAntenna()) << bearing;
@@ -229,7 +231,7 @@ TEST(RotctldReplies, FloodingDaemonIsDroppedAndTheTurnEndsAtOnce) {
       return answer;
     });
     InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+    Steering.Mode = RotatorModeKind::kAutomatic;
     State.RotatorBearing = 90;
     const auto start = std::chrono::steady_clock::now();
     TurnAntenna();
