@@ -14,6 +14,7 @@ void CheckRotatorMode();
 // turn could start: not ready, on manual, out of range, refused, or the
 // check made.
 bool TurnAntenna();
-// How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
-// seconds when set to a positive number, else 120 s.
+// How long the waiting display waits for the antenna: the rotator-timeout
+// setting's seconds (above 0, up to a day), else 120 s; another value ends
+// the program (PALLOKE checks it at the start).
 long RotatorTimeoutMs();

@@ -1,23 +1,26 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <string>
+
 #include "common/info_options.h"
+#include "common/settings.h"
 #include "common/translation.h"
+#include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: palloke [? | R | L]   (only the first character counts)\n"
+const char kUsageStart[] =
+    "usage: palloke [--NAME=VALUE...] [? | R | L]   (only the first character counts)\n"
     "  ?  how to ask for the latitude and longitude grid, then end\n"
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
-    "  --help, --version  this text; the version\n"
-    "Settings (environment):\n"
-    "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
-    "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
-    "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
-    "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
-    "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "  --help, --version  this text; the version\n";
+
+const char kUsageEnd[] =
+    "  (data: the installed palloke makes a per-user copy in\n"
+    "  ${XDG_DATA_HOME:-~/.local/share}/palloke when none is set)\n"
+    "Tests: PC_KEYS, PC_DUMP_DIR and PC_CLOCK=YYYY-MM-DDTHH:MM:SS, environment only.\n"
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
@@ -31,7 +34,10 @@ const char kUsage[] =
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd;
+  if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
+  StartSettings("palloke", argc, argv);
+  RotatorTimeoutMs();  // a bad value ends the program now, not at the first turn
   StartPc("palloke");
   RunPalloke(argc, argv);
 }
