@@ -8,14 +8,6 @@
 #include "common/formats/map_record.h"
 #include "common/formats/rotator_calibration.h"
 
-// How the map fits the adapter's screen, chosen at start-up.
-enum class MapLayoutKind : int16_t {
-  kNone = 0,   // no usable adapter: the program cannot draw the map
-  kTall = 1,   // VGA, or EGA: two screen rows per degree of latitude
-  kCga = 2,    // CGA: one row per degree, drawn in the blue background's colour
-  kShort = 3,  // EGA started with "L": one row per degree, 20 rows down
-};
-
 // Where the target of this pass comes from.
 enum class TargetSourceKind : char {
   kNotChosen = 'E',    // the data-source menu has not decided yet
@@ -51,9 +43,6 @@ constexpr int16_t kStationFromCoordinates = 10;
 // Capacities of the tables below.
 constexpr int kPlaceRecordCount = 856;      // records of QRAC.DTA and CALLAND.DTA, the longest files
 constexpr int kShortPlaceFileLastIndex = 250;  // last record of QRAX.DTA and QRAU.DTA
-constexpr int kPathPointLimit = 200;        // recorded dots of a great-circle path
-constexpr int kSunMarkDots = 22;            // dots of the sub-solar X
-constexpr int kTerminatorLimit = 300;       // recorded day-night points
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
@@ -85,17 +74,9 @@ struct ProgramState {
   double SweepStep;                 // 2 pi / 250, radians
   double SweepStart;                // SweepStep / 2
   double SweepEnd;                  // pi - SweepStart / 2
-  double MeridianX;                 // screen column of longitude 0
-  double PixelsPerRadianX;          // DegreesPerRadian * 1.6
-  double MapLatLimit;               // 75 degrees in radians
-  double PixelsPerRadianY;          // MapRowScale * DegreesPerRadian
   // Start-up dialogs.
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
-  MapLayoutKind MapLayout;          // how the map fits the adapter
-  int16_t MapRowScale;              // screen rows per degree of latitude
-  int16_t MapRowOffset;             // 20 in layout 3, else 0
-  double EquatorY;                  // screen row of the equator
   int16_t MapColour;                // colour number of the map, default 10
   int16_t UtcOffsetHours;           // local time minus UTC, whole hours
 
@@ -143,11 +124,6 @@ struct ProgramState {
   // (sun overlay)
   int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
   bool SunMapDrawing;               // the real-time line redraws the overlay
-  int16_t SunMarkX[kSunMarkDots];   // screen column of each dot of the sub-solar X
-  int16_t SunMarkY[kSunMarkDots];   // screen row of each dot of the sub-solar X
-  int16_t TerminatorCount;          // recorded day-night points, 0..250
-  int16_t TerminatorX[kTerminatorLimit];  // screen column of each day-night point
-  int16_t TerminatorY[kTerminatorLimit];  // screen row of each day-night point
 
   // (sun reports)
   double NoonDayCount;              // days: DayCount of solar noon at the target
@@ -181,10 +157,6 @@ struct ProgramState {
   double CentralAngleRad;           // radians, general case only
   double CosCentralAngle;           // its cosine, general case only
   double RotatorBearing;            // degrees: bearing handed to the antenna turning
-  // (path)
-  int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
-  int16_t PathX[kPathPointLimit];   // screen column of each point (top left of its dot)
-  int16_t PathY[kPathPointLimit];   // screen row of each point
 
   // --------------------------------------------------------------- places
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
@@ -219,14 +191,12 @@ struct ProgramState {
   // Map cursor and markers.
   double CursorLat;                 // cursor latitude, degrees north
   double CursorLon;                 // cursor longitude, degrees east
-  double CursorStepLat;             // latitude step of the cursor keys, degrees
-  double CursorStepLon;             // longitude step of the cursor keys, degrees
   int16_t CursorX;                  // screen column of the cursor X
   int16_t CursorY;                  // screen row of the cursor X
-  double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
+  bool CursorMarkOnMap;             // the projection shows the position CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
-  int16_t LongPathLineCells;        // cells from column 6 of row 22 written by the long-path line; 0 when none
+  int16_t LongPathLineCells;        // cells from the readout column written by the long-path line; 0 when none
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
   uint8_t KeySecond;                // second code: scan code or character code
 

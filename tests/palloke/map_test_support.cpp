@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/formats/map_record.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -62,7 +63,7 @@ uint64_t FramebufferChecksum() {
 void OpenBlankMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   InitGraph(driver, mode, "");
-  State.MapInk = State.MapLayout == MapLayoutKind::kCga ? 1 : State.MapColour;
+  State.MapInk = MapFitInUse().TwoColour ? 1 : State.MapColour;
   State.MapPaper = 0;
 }
 
