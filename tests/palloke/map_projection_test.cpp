@@ -142,6 +142,7 @@ TEST(MapProjection, EveryOverlayFollowsTheProjectionInUse) {
 
   SetUpMapLayout(Adapter::Vga);  // the start-up's choice: the world map again
   OpenBlankMapScreen();
+  SetTargetPosition(40.71, -74.01);
   ToggleTargetMark();
-  ExpectPixels({{202, 119, 10, "the world map's centre"}});
+  ExpectPixels({{202, 119, 10, "the world map's centre"}, {438, 119, 0}});
 }
