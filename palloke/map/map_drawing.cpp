@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kBlueBackground = kBlue;
 
+// The runs of KARPISTE.DTA in file order, as read for the map on the screen.
+MapRun MapRuns[kMapRunLimit];
+
 // Reads the runs up to the end record. A file cut short, a read error or a
 // file with more runs than the map holds ends the map at what was read.
 void ReadMapFile() {
@@ -24,9 +27,7 @@ void ReadMapFile() {
   while (count < kMapRunLimit && std::fread(bytes, kMapRecordBytes, 1, file) == 1) {
     const MapRecord record = DecodeMapRecord(bytes);
     if (record.Row == 0) break;
-    State.MapSegments[count].Row = record.Row;
-    State.MapSegments[count].XStart = record.XStart;
-    State.MapSegments[count].XEnd = record.XEnd;
+    MapRuns[count] = MapRun{record.Row, record.XStart, record.XEnd};
     ++count;
   }
   std::fclose(file);
@@ -56,7 +57,7 @@ void LoadAndDrawMap() {
   ReadMapFile();
   OpenMapScreen();
   const MapProjection& projection = MapProjectionInUse();
-  projection.DrawFigure(State.MapSegments, State.MapSegmentCount);
+  projection.DrawFigure(MapRuns, State.MapSegmentCount);
   if (MapGridShown()) projection.DrawGrid();
   if (MapFitInUse().FrameColour != kFrameInInk) SetColor(State.MapColour);
   const MapTextPlaces places = projection.TextPlaces();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "palloke/map/map_adapter_fit.h"
-#include "palloke/program_state.h"
 
 // A screen pixel: column and row from the top left.
 struct MapPixel {
@@ -18,6 +17,14 @@ struct MapPixel {
   int16_t Y = 0;
   bool operator==(const MapPixel& other) const { return X == other.X && Y == other.Y; }
   bool operator!=(const MapPixel& other) const { return !(*this == other); }
+};
+
+// One run of the map figure as the map file gives it: a row of one degree
+// of latitude (100 minus the latitude) from one world-map column to another.
+struct MapRun {
+  int16_t Row;
+  int16_t XStart;
+  int16_t XEnd;
 };
 
 // A position on the sphere, radians, north and east positive.
@@ -75,7 +82,7 @@ class MapProjection {
   // ---- the map screen
   // The figure from the map file's runs, the frame and the axes, in the
   // colours the screen has been opened with; the frame colour of the fit.
-  virtual void DrawFigure(const ProgramState::MapSegment* runs, int count) const = 0;
+  virtual void DrawFigure(const MapRun* runs, int count) const = 0;
   // Whether this map has the latitude-longitude grid (the "R" option).
   virtual bool OffersGrid() const = 0;
   // The grid lines and their numbers (DrawGridLabels at the end).

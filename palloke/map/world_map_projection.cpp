@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "palloke/map/map_drawing.h"
+#include "palloke/program_state.h"
 #include "palloke/typed_constants.h"
 #include "platform/pc.h"
 
@@ -92,7 +93,7 @@ std::vector<std::vector<MapPixel>> WorldMapProjection::TraceOf(const std::vector
   return pieces;
 }
 
-void WorldMapProjection::DrawFigure(const ProgramState::MapSegment* runs, int count) const {
+void WorldMapProjection::DrawFigure(const MapRun* runs, int count) const {
   const int s = Fit.RowsPerDegree;
   for (int i = 0; i < count; ++i)
     for (int r = 0; r < s; ++r) {

@@ -24,7 +24,7 @@ class WorldMapProjection final : public MapProjection {
   std::vector<std::vector<MapPixel>> TraceOf(const std::vector<GeoPoint>& line) const override;
   int MarkRowStep() const override { return Fit.RowsPerDegree; }
 
-  void DrawFigure(const ProgramState::MapSegment* runs, int count) const override;
+  void DrawFigure(const MapRun* runs, int count) const override;
   bool OffersGrid() const override;
   void DrawGrid() const override;
   void DrawGridLabels() const override;

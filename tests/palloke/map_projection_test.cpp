@@ -36,7 +36,7 @@ class MirroredWorld final : public MapProjection {
     return pieces;
   }
   int MarkRowStep() const override { return World.MarkRowStep(); }
-  void DrawFigure(const ProgramState::MapSegment* runs, int count) const override { World.DrawFigure(runs, count); }
+  void DrawFigure(const MapRun* runs, int count) const override { World.DrawFigure(runs, count); }
   bool OffersGrid() const override { return false; }
   void DrawGrid() const override {}
   void DrawGridLabels() const override {}
