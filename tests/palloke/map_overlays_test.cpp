@@ -274,10 +274,7 @@ TEST(SunOverlay, DrawAndEraseRestoreTheShippedMap) {
     const std::vector<uint8_t> before = FramebufferCopy();
     for (double dec = -23.44; dec <= 23.45; dec += 23.44 / 4)
       for (double lon = -180; lon <= 180; lon += 15) {
-        State.SunDeclinationRad = dec / State.DegreesPerRadian;
-        State.SunSinDec = std::sin(State.SunDeclinationRad);
-        State.SunCosDec = std::cos(State.SunDeclinationRad);
-        State.SubsolarLonRad = lon / State.DegreesPerRadian;
+        SetSunPosition(dec, lon);
         DrawSunOverlay();
         EXPECT_EQ(1, State.SunDrawn);
         const DotTrace& line = TerminatorDots();
@@ -297,10 +294,7 @@ TEST(SunOverlay, DrawAndEraseRestoreTheShippedMap) {
 TEST(SunOverlay, EquinoxLineAndTheX) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  State.SunDeclinationRad = 0;
-  State.SunSinDec = 0;
-  State.SunCosDec = 1;
-  State.SubsolarLonRad = 170 / State.DegreesPerRadian;
+  SetSunPosition(0, 170);
   DrawSunOverlay();
   // Two meridians, 80 E (x 448) and 100 W wrapped from 260 E (x 160),
   // clipped at 75 degrees; the two ends of the sweep give single points.

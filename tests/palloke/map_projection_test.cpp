@@ -110,10 +110,7 @@ TEST(MapProjection, EveryOverlayFollowsTheProjectionInUse) {
   DrawGreatCirclePath();
   const std::vector<MapPixel> worldPath = GreatCirclePathDots().All();
   EraseMapPath();
-  State.SunDeclinationRad = 0;
-  State.SunSinDec = 0;
-  State.SunCosDec = 1;
-  State.SubsolarLonRad = 100 / State.DegreesPerRadian;
+  SetSunPosition(0, 100);
   DrawSunOverlay();
   const std::vector<MapPixel> worldLine = TerminatorDots().All();
   EraseSunOverlay();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,6 +66,13 @@ void OpenBlankMapScreen() {
   InitGraph(driver, mode, "");
   State.MapInk = MapFitInUse().TwoColour ? 1 : State.MapColour;
   State.MapPaper = 0;
+}
+
+void SetSunPosition(double declinationDeg, double subsolarLonDeg) {
+  State.SunDeclinationRad = declinationDeg / State.DegreesPerRadian;
+  State.SunSinDec = std::sin(State.SunDeclinationRad);
+  State.SunCosDec = std::cos(State.SunDeclinationRad);
+  State.SubsolarLonRad = subsolarLonDeg / State.DegreesPerRadian;
 }
 
 bool TextFreeAt(int x, int y) {
