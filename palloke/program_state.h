@@ -7,6 +7,8 @@
 #include "common/short_string.h"
 #include "common/formats/map_record.h"
 #include "common/formats/rotator_calibration.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/bearing.h"
 
 // How the map fits the adapter's screen, chosen at start-up.
 enum class MapLayoutKind : int16_t {
@@ -155,32 +157,12 @@ struct ProgramState {
   ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
 
   // -------------------------------------------------------------- geodesy
-  // Positions: degrees north/east positive, with radians, sine and cosine.
-  double StationLat;                // station latitude, degrees
-  double StationLon;                // station longitude, degrees
-  double StationLatRad;             // station latitude, radians
-  double StationLonRad;             // station longitude, radians
-  double StationSinLat;             // sine of the station latitude
-  double StationCosLat;             // cosine of the station latitude
-  double TargetLat;                 // target latitude, degrees
-  double TargetLon;                 // target longitude, degrees
-  double TargetLatRad;              // target latitude, radians
-  double TargetLonRad;              // target longitude, radians
-  double TargetSinLat;              // sine of the target latitude
-  double TargetCosLat;              // cosine of the target latitude
-  // Locator.
-  ShortString<6> LocatorText;       // locator last typed or computed
-  double LocatorLat;                // degrees: input of PositionToLocator, output of LocatorToPosition
-  double LocatorLon;                // degrees: likewise (overwritten by PositionToLocator)
-  // Bearing and distance from the station to the target.
-  ShortString<80> ResultLine;       // the result line shown on prompt row 1
-  bool SamePlaceFlag;               // the target coincides with the station
-  bool AntipodeFlag;                // the target is the station's antipode
-  double BearingDeg;                // degrees 0..360 clockwise from north
-  double DistanceKm;                // kilometres
-  double CentralAngleRad;           // radians, general case only
-  double CosCentralAngle;           // its cosine, general case only
-  double RotatorBearing;            // degrees: bearing handed to the antenna turning
+  // Geodesy itself keeps nothing here: it takes positions and gives values.
+  // These are the positions and the great circle that several screens show.
+  GeoPosition Station;              // written by the station selection (places); read by the map, the path, the result line
+  GeoPosition Target;               // written by the target searches (places) and the map pick (map); read by the map, the sun, the result line
+  GreatCircle Course;               // station to Target; written by the result line (shell) for each target; read by the path, the long path and the markers
+  double RotatorBearing;            // degrees: written by the result line and the long-path turn (shell); read by the antenna turning
   // (path)
   int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
   int16_t PathX[kPathPointLimit];   // screen column of each point (top left of its dot)

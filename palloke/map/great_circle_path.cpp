@@ -32,20 +32,20 @@ void RecordAndDrawDot(int16_t x, int16_t y) {
 
 void DrawGeneralPath() {
   const double step = kStepDeg / State.DegreesPerRadian;
-  const double end = State.CentralAngleRad - step;
-  const double cosBearing = std::cos(State.BearingDeg / State.DegreesPerRadian);
+  const double end = State.Course.CentralAngleRad - step;
+  const double cosBearing = std::cos(State.Course.BearingDeg / State.DegreesPerRadian);
   double t = 0;
   do {
     t += step;
-    const double sinLat = State.StationSinLat * std::cos(t) + State.StationCosLat * std::sin(t) * cosBearing;
+    const double sinLat = State.Station.SinLat * std::cos(t) + State.Station.CosLat * std::sin(t) * cosBearing;
     const double lat = ArcSinClamped(sinLat);
     // Beyond the map's latitude (and so at a pole) the point is skipped
     // before its longitude is worked out.
     if (std::fabs(lat) > State.MapLatLimit) continue;
     const double cosLat = std::sqrt(1 - sinLat * sinLat);
     const double dLon =
-        ArcCosClamped((std::cos(t) - State.StationSinLat * sinLat) / (State.StationCosLat * cosLat));
-    double lon = State.BearingDeg > 180 ? State.StationLonRad - dLon : State.StationLonRad + dLon;
+        ArcCosClamped((std::cos(t) - State.Station.SinLat * sinLat) / (State.Station.CosLat * cosLat));
+    double lon = State.Course.BearingDeg > 180 ? State.Station.LonRad - dLon : State.Station.LonRad + dLon;
     if (lon > kPiAsTyped) lon -= State.TwoPi;
     if (lon < -kPiAsTyped) lon += State.TwoPi;
     int16_t x, y;
@@ -56,14 +56,14 @@ void DrawGeneralPath() {
 
 // Target on the station's meridian: dots 2 degrees apart along it.
 void DrawMeridianPath() {
-  const double end = std::fabs(State.TargetLat - State.StationLat) / 2;
-  const double towards = State.TargetLatRad > State.StationLatRad ? 1 : -1;
-  const int16_t x = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.StationLon + State.MeridianX));
+  const double end = std::fabs(State.Target.LatDeg - State.Station.LatDeg) / 2;
+  const double towards = State.Target.LatRad > State.Station.LatRad ? 1 : -1;
+  const int16_t x = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.Station.LonDeg + State.MeridianX));
   double t = 0;
   do {
     const int n = State.PathPointCount + 1;
     t = n + 2;
-    const double lat = State.StationLat + towards * 2 * n;
+    const double lat = State.Station.LatDeg + towards * 2 * n;
     RecordAndDrawDot(x, static_cast<int16_t>(RoundToLong(State.EquatorY - State.MapRowScale * lat)));
   } while (t < end && State.PathPointCount < kPathPointLimit);
 }
@@ -71,8 +71,8 @@ void DrawMeridianPath() {
 }  // namespace
 
 void DrawGreatCirclePath() {
-  if (std::fabs(State.TargetLat) > 90) return;
+  if (std::fabs(State.Target.LatDeg) > 90) return;
   State.PathPointCount = 0;
-  if (std::fabs(State.TargetLon - State.StationLon) > 0.001) DrawGeneralPath();
+  if (std::fabs(State.Target.LonDeg - State.Station.LonDeg) > 0.001) DrawGeneralPath();
   else DrawMeridianPath();
 }

@@ -68,8 +68,8 @@ void RunMapCursor() {
   ClearLongPathLine();  // also when the previous pick had no path to erase
   State.CursorLat = 35 + kSubsquareLatDeg / 2;
   State.CursorLon = -(40 + kSubsquareLonDeg / 2);
-  State.TargetLat = 0;
-  State.SamePlaceFlag = false;  // the pick is a new target, not yet compared with the station
+  State.Target.LatDeg = 0;
+  State.Course = GreatCircle{};  // the pick is a new target, not yet compared with the station
   State.CursorX = 256;
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
   State.CursorMarkLat = State.CursorLat;
@@ -84,13 +84,11 @@ void RunMapCursor() {
     // ReadKey waits for the key without spinning.
     ReadKeyEvent();
     ApplyCursorKey(State.KeySecond);
-    State.LocatorLat = State.CursorLat;
-    State.LocatorLon = State.CursorLon;
-    PositionToLocator();
+    const ShortString<6> locator = LocatorOf(State.CursorLat, State.CursorLon);
     ToggleTargetMark();
     PlaceCursorPixel();
     ToggleTargetMark();
-    WriteMapText(15, 19, State.LocatorText.c_str());
+    WriteMapText(15, 19, locator.c_str());
   } while (State.KeySecond != kScanF4);
   ToggleTargetMark();
   ClearPromptRow2();
@@ -111,5 +109,5 @@ void PickTargetOnMap(const char* line1, const char* line3) {
   WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
   WritePromptAt(3, State.PromptRow3, line3);
   RunMapCursor();
-  SetTargetPosition(State.CursorLat, State.CursorLon);
+  State.Target = PositionAt(State.CursorLat, State.CursorLon);
 }

@@ -44,14 +44,14 @@ void WriteStationLine() {
     WritePrompt(std::string(" * ") + State.StationName.c_str() + " * ");
   } else {
     GotoXY(28, row);
-    WritePrompt("L=" + FormatFixed(State.StationLat, 8, 4) + " P=" + FormatFixed(State.StationLon, 9, 4));
+    WritePrompt("L=" + FormatFixed(State.Station.LatDeg, 8, 4) + " P=" + FormatFixed(State.Station.LonDeg, 9, 4));
   }
 }
 
 // Whether the X lies beyond the map's latitude limit. A cursor X is judged
 // by the latitude it was drawn for, so that its removal is judged alike.
 bool TargetMarkOffMap() {
-  const double latRad = State.PickOnMap ? State.CursorMarkLat / State.DegreesPerRadian : State.TargetLatRad;
+  const double latRad = State.PickOnMap ? State.CursorMarkLat / State.DegreesPerRadian : State.Target.LatRad;
   return std::fabs(latRad) > State.MapLatLimit;
 }
 
@@ -63,12 +63,12 @@ void WriteMapText(int column, int row, const char* text) {
 }
 
 void DrawStationMark() {
-  if (std::fabs(State.StationLatRad) > State.MapLatLimit) {
+  if (std::fabs(State.Station.LatRad) > State.MapLatLimit) {
     WriteMapText(6, 18, Tr("Ulkona kartalta"));
   } else {
     State.StationMarkShown = true;
     int16_t px, py;
-    MapPixelOf(State.StationLatRad, State.StationLonRad, px, py);
+    MapPixelOf(State.Station.LatRad, State.Station.LonRad, px, py);
     const int s = State.MapRowScale;
     for (int dx = 3; dx <= 17; dx += 2) {  // horizontal arm, a gap round the centre
       for (int x : {px - dx, px + dx + 1}) {
@@ -88,12 +88,12 @@ void DrawStationMark() {
 }
 
 void ToggleTargetMark() {
-  if (std::fabs(State.TargetLat) <= 90) {
+  if (std::fabs(State.Target.LatDeg) <= 90) {
     if (TargetMarkOffMap()) {
       WriteMapText(6, 18, Tr("Ulkona kartalta"));
     } else {
       int16_t px = State.CursorX, py = State.CursorY;
-      if (!State.PickOnMap) MapPixelOf(State.TargetLatRad, State.TargetLonRad, px, py);
+      if (!State.PickOnMap) MapPixelOf(State.Target.LatRad, State.Target.LonRad, px, py);
       State.TargetMarkShown = !State.TargetMarkShown;
       const int s = State.MapRowScale;
       // First stroke, upper left to lower right, without the centre dot.
@@ -112,8 +112,8 @@ void ToggleTargetMark() {
       WriteMapText(6, 20, ("L=" + FormatFixed(State.CursorLat, 9, 4)).c_str());
       WriteMapText(6, 21, ("P=" + FormatFixed(State.CursorLon, 9, 4)).c_str());
     } else {
-      WriteMapText(6, 20, (std::string("L=") + FormatDegMinSec(State.TargetLat).c_str()).c_str());
-      WriteMapText(6, 21, (std::string("P=") + FormatDegMinSec(State.TargetLon).c_str()).c_str());
+      WriteMapText(6, 20, (std::string("L=") + FormatDegMinSec(State.Target.LatDeg).c_str()).c_str());
+      WriteMapText(6, 21, (std::string("P=") + FormatDegMinSec(State.Target.LonDeg).c_str()).c_str());
     }
   }
   // TRANSLATORS: at most 16 cells
@@ -123,7 +123,7 @@ void ToggleTargetMark() {
 
 void EraseMapPath() {
   assert(State.PathPointCount >= 0 && State.PathPointCount <= kPathPointLimit);
-  if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) {
+  if (std::fabs(State.Target.LatDeg) <= 90 && !State.Course.Antipode()) {
     for (int i = 0; i < State.PathPointCount; ++i) {
       const int x = State.PathX[i], y = State.PathY[i];
       FlipToPaper(x, y);
