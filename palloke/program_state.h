@@ -135,7 +135,7 @@ struct ProgramState {
   double SunLambda;                 // radians: longitude angle of the model, 180 degrees from the ecliptic longitude, not reduced
   double SunEpsilon;                // radians: minus the obliquity (about -23.44 degrees)
   double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
-  double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
+  double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - Target.LonRad, positive before the meridian crossing
   double SunPositionDayCount;       // days: DayCount of the last ComputeSolarPosition
   double SunSinDec;                 // sine of the declination
   double SunCosDec;                 // cosine of the declination
@@ -159,10 +159,16 @@ struct ProgramState {
   // -------------------------------------------------------------- geodesy
   // Geodesy itself keeps nothing here: it takes positions and gives values.
   // These are the positions and the great circle that several screens show.
-  GeoPosition Station;              // written by the station selection (places); read by the map, the path, the result line
-  GeoPosition Target;               // written by the target searches (places) and the map pick (map); read by the map, the sun, the result line
-  GreatCircle Course;               // station to Target; written by the result line (shell) for each target; read by the path, the long path and the markers
-  double RotatorBearing;            // degrees: written by the result line and the long-path turn (shell); read by the antenna turning
+  // Station: written by the station selection (places); read by the map, the path and the result line.
+  GeoPosition Station;
+  // Target: written by the target searches (places) and the map pick (map); read by the map, the sun and the
+  // result line.
+  GeoPosition Target;
+  // Course, station to target: written by the result line (shell) for each target, emptied by the map pick;
+  // read by the path, the long path, the markers and the long-path turn.
+  GreatCircle Course;
+  // Degrees handed to the antenna turning (rotator): written by the result line and the long-path turn (shell).
+  double RotatorBearing;
   // (path)
   int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
   int16_t PathX[kPathPointLimit];   // screen column of each point (top left of its dot)

@@ -87,14 +87,9 @@ GreatCircle ComputeGreatCircle(const GeoPosition& station, const GeoPosition& ta
 std::string ResultLineText(const GreatCircle& circle, const GeoPosition& target) {
   std::string line;
   switch (circle.Case) {
-    case BearingInvalidTarget:
-      return Tr("  Suunta ja etaisyys eivat ole maarattavissa.");  // no locator either
-    case BearingAntipode:
-      line = Tr("Kaikki suunnat samanarvoisia, etaisyys 20000 km");
-      break;
-    case BearingSamePlace:
-      line = Tr("Kohde on sama kuin asemapaikka");
-      break;
+    case BearingInvalidTarget: return Tr("  Suunta ja etaisyys eivat ole maarattavissa.");  // no locator either
+    case BearingAntipode: line = Tr("Kaikki suunnat samanarvoisia, etaisyys 20000 km"); break;
+    case BearingSamePlace: line = Tr("Kohde on sama kuin asemapaikka"); break;
     case BearingComputed:
       line = Tr("Suunta kohteeseen ") + FormatFixed(circle.BearingDeg, 5, 1) + Tr(" etaisyys ") +
              FormatFixed(circle.DistanceKm, 5, 0) + " km";

@@ -43,8 +43,7 @@ void DrawGeneralPath() {
     // before its longitude is worked out.
     if (std::fabs(lat) > State.MapLatLimit) continue;
     const double cosLat = std::sqrt(1 - sinLat * sinLat);
-    const double dLon =
-        ArcCosClamped((std::cos(t) - State.Station.SinLat * sinLat) / (State.Station.CosLat * cosLat));
+    const double dLon = ArcCosClamped((std::cos(t) - State.Station.SinLat * sinLat) / (State.Station.CosLat * cosLat));
     double lon = State.Course.BearingDeg > 180 ? State.Station.LonRad - dLon : State.Station.LonRad + dLon;
     if (lon > kPiAsTyped) lon -= State.TwoPi;
     if (lon < -kPiAsTyped) lon += State.TwoPi;

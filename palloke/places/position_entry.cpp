@@ -4,10 +4,10 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
-#include "palloke/geodesy/angles.h"
-#include "palloke/places/position_entry.h"
-#include "palloke/geodesy/locator.h"
-#include "palloke/places/place_files.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/places/place_files.h"
+#include "palloke/places/position_entry.h"
+#include "palloke/program_state.h"
 #include "platform/pc.h"
 
 namespace {

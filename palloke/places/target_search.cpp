@@ -4,12 +4,12 @@
 
 #include "common/number_format.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
-#include "palloke/places/position_entry.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/places/position_entry.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 void EnterTargetPosition() {

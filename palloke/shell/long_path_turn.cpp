@@ -1,7 +1,5 @@
 #include "palloke/shell/long_path_turn.h"
 
-#include <cmath>
-
 #include "common/translation.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/long_path_line.h"

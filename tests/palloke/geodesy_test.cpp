@@ -75,11 +75,14 @@ TEST_F(Geodesy, PositionOfLocatorGivesTheSubsquareCentre) {
 
 TEST_F(Geodesy, LocatorOfTable) {
   struct Case { double lat, lon; const char* locator; };
-  const Case cases[] = {{60.1875, 24.9583333333, "KP20LE"}, {40.71, -74.01, "FN20XR"},
-                        {90, 180, "SS00AA"},                 {-90, -180, "AA00AA"},
-                        {60.17, 24.94, "KP20LE"},            {-33.87, 151.21, "QF56OD"},
-                        {0, 190, "AJ50AA"},                  // longitude wrapped once
-                        {3000, 0, "J?00AA"}};                // far beyond the earth: no byte for the field
+  const Case cases[] = {{60.1875, 24.9583333333, "KP20LE"},
+                        {40.71, -74.01, "FN20XR"},
+                        {90, 180, "SS00AA"},
+                        {-90, -180, "AA00AA"},
+                        {60.17, 24.94, "KP20LE"},
+                        {-33.87, 151.21, "QF56OD"},
+                        {0, 190, "AJ50AA"},    // longitude wrapped once
+                        {3000, 0, "J?00AA"}};  // far beyond the earth: no byte for the field
   for (const auto& c : cases) {
     const ShortString<6> locator = LocatorOf(c.lat, c.lon);
     EXPECT_EQ(6, locator.Length);

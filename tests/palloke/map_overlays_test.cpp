@@ -211,14 +211,14 @@ TEST(GreatCirclePath, MeridianRuns) {
 TEST(GreatCirclePath, NeverMoreThanTheRecordHolds) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  State.Station = PositionAt(500, 25);       // no range limit at entry
+  State.Station = PositionAt(500, 25);  // no range limit at entry
   State.Target = PositionAt(0, 25);
   DrawGreatCirclePath();
   EXPECT_EQ(kPathPointLimit, State.PathPointCount);
   EraseMapPath();
   EXPECT_EQ(0, CountPixels(10));
 
-  State.Target = PositionAt(95, 25);         // a target without a position: nothing
+  State.Target = PositionAt(95, 25);  // a target without a position: nothing
   State.PathPointCount = 7;
   DrawGreatCirclePath();
   EXPECT_EQ(7, State.PathPointCount);

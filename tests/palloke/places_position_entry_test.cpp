@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "palloke/places/position_entry.h"
-#include "palloke/geodesy/locator.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/places/position_entry.h"
+#include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 #include "tests/support/headless_fixture.h"
