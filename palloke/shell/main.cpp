@@ -1,6 +1,7 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -32,6 +33,7 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  CheckRotatorSettings();
   StartPc("palloke");
   RunPalloke(argc, argv);
 }
