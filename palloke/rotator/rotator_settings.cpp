@@ -1,5 +1,8 @@
 #include "palloke/rotator/rotator_settings.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +41,20 @@ bool ReadPort(const std::string& text, int& port) {
   return port >= 1 && port <= 65535;
 }
 
+// No name is looked up for a port of ours: a numeric address or localhost.
+bool NumericHost(const std::string& host) {
+  unsigned char address[sizeof(in6_addr)];
+  return host == "localhost" || inet_pton(AF_INET, host.c_str(), address) == 1 ||
+         inet_pton(AF_INET6, host.c_str(), address) == 1;
+}
+
 // The reply port of PstRotator's is the port + 1, so 65535 is not taken.
 LoggerPortSetting PortSetting(const char* name, int defaultPort, int highestPort, const char* what) {
   const std::string value = Setting(name);
   LoggerPortSetting setting{"127.0.0.1", defaultPort};
   if (value.empty()) return setting;
-  if (!SplitHostAndPort(value, setting.Host, setting.Port) || setting.Port > highestPort) Refuse(name, what, value);
+  if (!SplitHostAndPort(value, setting.Host, setting.Port) || setting.Port > highestPort || !NumericHost(setting.Host))
+    Refuse(name, what, value);
   return setting;
 }
 
