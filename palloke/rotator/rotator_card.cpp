@@ -4,7 +4,10 @@
 // register once.
 #include "palloke/rotator/rotator_card.h"
 
+#include <cmath>
+
 #include "common/formats/rotator_calibration.h"
+#include "common/number_rules.h"
 #include "common/translation.h"
 #include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
@@ -21,6 +24,10 @@ void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.Rotator
 
 void LoadRotatorCalibration() {
   ClrScr();
+  ReadRotatorCalibrationOrExit();
+}
+
+void ReadRotatorCalibrationOrExit() {
   if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), State.RotatorCalibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
     // TRANSLATORS: at most 40 cells
@@ -57,3 +64,27 @@ void SweepRotator() {
     }
   }
 }
+
+bool CardRotator::Ready() {
+  SelectRotatorChannel(State.RotatorChannel);
+  return RotatorReady();
+}
+
+bool CardRotator::Manual() { return !RotatorInAutoMode(); }
+
+bool CardRotator::ConfirmAutomatic() {
+  SweepRotator();
+  return !State.RotatorCheckPending;
+}
+
+bool CardRotator::StartTurn(double azimuthDeg) {
+  // The card takes the low 8 bits; a value outside 16 bits is out of any
+  // card's range, so it is clamped before the cut rather than overflowing.
+  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, azimuthDeg))));
+  SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
+  return true;
+}
+
+TurnProgress CardRotator::Progress() { return RotatorOnTarget() ? TurnProgress::kArrived : TurnProgress::kTurning; }
+
+std::string CardRotator::Message() { return PortMessage(lptNumber_); }

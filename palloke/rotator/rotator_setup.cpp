@@ -8,6 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
+#include "palloke/rotator/steered_rotator.h"
 #include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
@@ -55,7 +56,7 @@ void ChoosePort() {
 // Shown again after each check: a device can fail during the check (a
 // daemon that stops answering), or come back before a retry.
 void ShowPortMessage() {
-  const std::string message = PortMessage(State.LptChoice == 1 ? 1 : 2);
+  const std::string message = SteeredRotator().Message();
   GotoXY(1, kPortMessageRow);
   ClrEol();
   if (message.empty()) return;
@@ -107,8 +108,13 @@ void SetUpRotator() {
   ClrScr();
   if (!State.RotatorEnabled) return;
 
-  LoadRotatorCalibration();
+  // Only the card needs its calibration. With a card on both ports it is
+  // read first, as always; with a direct rotator (rotctld) on either, once
+  // the port is known, and not at all for the direct one.
+  const bool calibrationAfterChoice = AnyPortHasDirectRotator();
+  if (!calibrationAfterChoice) LoadRotatorCalibration();
   ChoosePort();
+  if (calibrationAfterChoice && SteeredRotatorIsCard()) ReadRotatorCalibrationOrExit();
   TextColor(kYellow);
   ShowPortMessage();
   while (!CheckCard()) {

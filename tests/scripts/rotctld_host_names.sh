@@ -30,6 +30,9 @@ while True:
     count = 0
     for line in f:
         words = line.decode(errors="replace").split()
+        if words and words[0] == "\\dump_caps":  # a daemon's range, as rotctld gives it
+            f.write(b"Caps dump for model:\t1\nMin Azimuth:\t\t0.00\nMax Azimuth:\t\t360.00\nRPRT 0\n")
+            continue
         if words and words[0] == "p":
             if turned:
                 time.sleep(0.15)
