@@ -24,26 +24,31 @@ bool ReadRangeNumber(const std::string& text, double& value) {
 
 }  // namespace
 
-double CommandAzimuthDeg(double bearingDeg, double standsAtDeg, const AzimuthRange& range) {
+double CommandAzimuthDeg(double bearingDeg, double standsAtDeg, const RotatorRange& range) {
+  if (!std::isfinite(standsAtDeg) && bearingDeg >= 0 && bearingDeg <= 360 && bearingDeg >= range.MinAzimuthDeg &&
+      bearingDeg <= range.MaxAzimuthDeg)
+    return bearingDeg;
   const double bearing = IntoCircle(std::isfinite(bearingDeg) ? bearingDeg : 0);
   // The azimuths of the bearing within the range, lowest first.
-  const double lowest = bearing + 360 * std::ceil((range.MinDeg - bearing) / 360);
+  const double lowest = bearing + 360 * std::ceil((range.MinAzimuthDeg - bearing) / 360);
   bool found = false;
   double best = 0;
-  for (double azimuth = lowest; azimuth <= range.MaxDeg; azimuth += 360) {
+  for (double azimuth = lowest; azimuth <= range.MaxAzimuthDeg; azimuth += 360) {
     if (!found || (std::isfinite(standsAtDeg) && std::fabs(azimuth - standsAtDeg) < std::fabs(best - standsAtDeg)))
       best = azimuth;
     found = true;
   }
   if (found) return best;
   // A dead sector: as near to the bearing as the rotator goes.
-  const double toMin = CircleGapDeg(bearing, range.MinDeg);
-  const double toMax = CircleGapDeg(bearing, range.MaxDeg);
-  if (toMin != toMax || !std::isfinite(standsAtDeg)) return toMin <= toMax ? range.MinDeg : range.MaxDeg;
-  return std::fabs(range.MinDeg - standsAtDeg) <= std::fabs(range.MaxDeg - standsAtDeg) ? range.MinDeg : range.MaxDeg;
+  const double toMin = CircleGapDeg(bearing, range.MinAzimuthDeg);
+  const double toMax = CircleGapDeg(bearing, range.MaxAzimuthDeg);
+  if (toMin != toMax || !std::isfinite(standsAtDeg)) return toMin <= toMax ? range.MinAzimuthDeg : range.MaxAzimuthDeg;
+  return std::fabs(range.MinAzimuthDeg - standsAtDeg) <= std::fabs(range.MaxAzimuthDeg - standsAtDeg)
+             ? range.MinAzimuthDeg
+             : range.MaxAzimuthDeg;
 }
 
-double CommandAzimuthEitherEndDeg(double bearingDeg, double standsAtDeg, const AzimuthRange& range) {
+double CommandAzimuthEitherEndDeg(double bearingDeg, double standsAtDeg, const RotatorRange& range) {
   const double forward = CommandAzimuthDeg(bearingDeg, standsAtDeg, range);
   const double backward = CommandAzimuthDeg(bearingDeg + 180, standsAtDeg, range);
   if (!std::isfinite(standsAtDeg)) return forward;
@@ -54,7 +59,7 @@ double CommandAzimuthEitherEndDeg(double bearingDeg, double standsAtDeg, const A
   return std::fabs(backward - standsAtDeg) < std::fabs(forward - standsAtDeg) ? backward : forward;
 }
 
-bool ParseAzimuthRange(const std::string& text, AzimuthRange& range) {
+bool ParseAzimuthRange(const std::string& text, RotatorRange& range) {
   // The minimum may carry a sign, so the separator is the first ':' after
   // the first character.
   const size_t colon = text.find(':', 1);

@@ -69,7 +69,7 @@ bool NameFits(const std::string& name) {
 }  // namespace
 
 void CheckRotatorSettings() {
-  AzimuthRange range;
+  RotatorRange range;
   RotatorRangeSetting(range);
   double park = 0;
   ParkBearingSetting(park);
@@ -79,7 +79,7 @@ void CheckRotatorSettings() {
   PstRotatorPortSetting();
 }
 
-bool RotatorRangeSetting(AzimuthRange& range) {
+bool RotatorRangeSetting(RotatorRange& range) {
   const std::string value = Setting("PALLOKE_ROTATOR_RANGE");
   if (value.empty()) return false;
   if (!ParseAzimuthRange(value, range))

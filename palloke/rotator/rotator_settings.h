@@ -13,7 +13,7 @@ void CheckRotatorSettings();
 
 // PALLOKE_ROTATOR_RANGE=MIN:MAX, over the rotator's own range; false when
 // not set (or empty).
-bool RotatorRangeSetting(AzimuthRange& range);
+bool RotatorRangeSetting(RotatorRange& range);
 // PALLOKE_PARK=DEG (0..360), the bearing the antenna parks at; false when
 // not set.
 bool ParkBearingSetting(double& bearingDeg);

@@ -1,6 +1,7 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
   CheckRotatorSettings();
   StartPc("palloke");
+  SetProgramEndAction(LastRotatorActs);
   RunPalloke(argc, argv);
 }

@@ -36,6 +36,7 @@ TEST(RotatorRange, CommandAzimuths) {
       {-180, 450, 0, 200, -160},
       {-180, 450, 250, 200, 200},
       {-180, 450, kUnknown, 10, 10},
+      {0, 360, kUnknown, 360, 360},  // the card's range: a bearing within it is sent as it is
       // Bearings given out of 0..360 are the same bearings.
       {0, 450, 350, 370, 370},
       {0, 450, 350, -350, 370},
@@ -56,15 +57,16 @@ TEST(RotatorRange, CommandAzimuths) {
 }
 
 TEST(RotatorRange, NeverOutsideTheRange) {
-  const AzimuthRange ranges[] = {{0, 360}, {0, 450}, {-180, 180}, {-180, 450}, {0, 300}, {90, 100}, {-360, 360}};
-  for (const AzimuthRange& range : ranges) {
+  const RotatorRange ranges[] = {{0, 360}, {0, 450}, {-180, 180}, {-180, 450}, {0, 300}, {90, 100}, {-360, 360}};
+  for (const RotatorRange& range : ranges) {
     for (double standsAt = -400; standsAt <= 800; standsAt += 37.3) {
       for (double bearing = -720; bearing <= 720; bearing += 7.7) {
         const double command = CommandAzimuthDeg(bearing, standsAt, range);
-        ASSERT_TRUE(command >= range.MinDeg && command <= range.MaxDeg)
-            << range.MinDeg << ".." << range.MaxDeg << " at " << standsAt << " to " << bearing << ": " << command;
+        ASSERT_TRUE(command >= range.MinAzimuthDeg && command <= range.MaxAzimuthDeg)
+            << range.MinAzimuthDeg << ".." << range.MaxAzimuthDeg << " at " << standsAt << " to " << bearing << ": "
+            << command;
         const double either = CommandAzimuthEitherEndDeg(bearing, standsAt, range);
-        ASSERT_TRUE(either >= range.MinDeg && either <= range.MaxDeg);
+        ASSERT_TRUE(either >= range.MinAzimuthDeg && either <= range.MaxAzimuthDeg);
       }
     }
   }
@@ -107,13 +109,13 @@ TEST(RotatorRange, RangeSettings) {
       {"", false, 0, 0},
   };
   for (const auto& c : cases) {
-    AzimuthRange range{1, 2};
+    RotatorRange range{1, 2};
     EXPECT_EQ(ParseAzimuthRange(c.Text, range), c.Taken) << c.Text;
     if (c.Taken) {
-      EXPECT_EQ(range.MinDeg, c.MinDeg) << c.Text;
-      EXPECT_EQ(range.MaxDeg, c.MaxDeg) << c.Text;
+      EXPECT_EQ(range.MinAzimuthDeg, c.MinDeg) << c.Text;
+      EXPECT_EQ(range.MaxAzimuthDeg, c.MaxDeg) << c.Text;
     } else {
-      EXPECT_EQ(range.MinDeg, 1) << "a refused setting changed the range: " << c.Text;
+      EXPECT_EQ(range.MinAzimuthDeg, 1) << "a refused setting changed the range: " << c.Text;
     }
   }
 }
