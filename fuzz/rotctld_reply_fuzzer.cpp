@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       double az = 0;
       if (ParseAzimuthReply(line, az)) FUZZ_CHECK(std::isfinite(az));
       double limit = 0;
-      if (ParseCapsValue(line, "Min Azimuth:", limit)) FUZZ_CHECK(std::isfinite(limit) && line.compare(0, 12, "Min Azimuth:") == 0);
+      if (ParseCapsValue(line, "Min Azimuth:", limit))
+        FUZZ_CHECK(std::isfinite(limit) && line.compare(0, 12, "Min Azimuth:") == 0);
       int code = 0;
       if (ParseReportLine(line, code)) FUZZ_CHECK(line.compare(0, 5, "RPRT ") == 0 && code >= -1000 && code <= 1000);
     }

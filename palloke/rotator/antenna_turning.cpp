@@ -13,6 +13,7 @@
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_aim.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
 
@@ -46,26 +47,26 @@ long RotatorTimeoutMs() {
 
 void CheckRotatorMode() {
   if (!SteeredRotator().Manual()) {
-    if (State.RotatorMode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+    if (Steering.Mode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
+    Steering.Mode = RotatorModeKind::kAutomatic;
   } else {
     WriteRow25(kMessageColumn, Tr("Antennin suunta ei ole automaattiohjauksella  "));
-    State.RotatorMode = RotatorModeKind::kManual;
+    Steering.Mode = RotatorModeKind::kManual;
   }
 }
 
 bool TurnAntenna() {
   Rotator& rotator = SteeredRotator();
   if (!rotator.Ready()) return false;
-  if (State.RotatorCheckPending) {
+  if (Steering.CheckPending) {
     if (rotator.ConfirmAutomatic()) {
-      State.RotatorMode = RotatorModeKind::kAutomatic;
-      State.RotatorCheckPending = false;
+      Steering.Mode = RotatorModeKind::kAutomatic;
+      Steering.CheckPending = false;
     }
     return false;
   }
   CheckRotatorMode();
-  if (State.RotatorMode != RotatorModeKind::kAutomatic) return false;
+  if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
 
   if (!StartTurnToBearing(rotator, State.RotatorBearing)) return false;
 
@@ -86,8 +87,10 @@ bool TurnAntenna() {
     const TurnProgress progress = givenUp ? TurnProgress::kTurning : rotator.Progress();
     // A rotator that can no longer be reached will not arrive: the wait
     // ends at once as the time-out does, its reason on the set-up's row.
-    timedOut = givenUp || progress == TurnProgress::kLost ||
-               ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    timedOut = givenUp || progress == TurnProgress::kLost || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    // The lost turn is forgotten: a daemon called again later is not sent
+    // to a bearing the screen said was not reached.
+    if (progress == TurnProgress::kLost) rotator.Stop();
     if (progress == TurnProgress::kArrived || timedOut) break;
     // Switched to manual while turning: the user steers now, so the wait
     // ends with the manual message instead of running into the time-out.

@@ -9,16 +9,17 @@
 #include "common/formats/rotator_calibration.h"
 #include "common/number_rules.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "platform/pc.h"
 #include "platform/rotator_card_lines.h"
 
 namespace {
 
-uint8_t ReadStatus() { return PortRead(static_cast<uint16_t>(State.RotatorStatusPort)); }
-uint8_t ReadControl() { return PortRead(static_cast<uint16_t>(State.RotatorControlPort)); }
-void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(State.RotatorControlPort), value); }
+uint8_t ReadStatus() { return PortRead(static_cast<uint16_t>(Steering.StatusPort)); }
+uint8_t ReadControl() { return PortRead(static_cast<uint16_t>(Steering.ControlPort)); }
+void WriteControl(uint8_t value) { PortWrite(static_cast<uint16_t>(Steering.ControlPort), value); }
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void LoadRotatorCalibration() {
 }
 
 void ReadRotatorCalibrationOrExit() {
-  if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), State.RotatorCalibration)) {
+  if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), Steering.Calibration)) {
     State.MissingFileName.Assign("ANTACTRL.DTA");
     // TRANSLATORS: at most 40 cells
     State.MissingFileAdvice.Assign(Tr("ROTKAL.COM ja lue ROTOHJE.DOC"));
@@ -43,7 +44,7 @@ void SelectRotatorChannel(int16_t channel) {
 
 void SendRotatorValue(int16_t channel, int16_t value) {
   SelectRotatorChannel(channel);
-  PortWrite(static_cast<uint16_t>(State.RotatorDataPort), static_cast<uint8_t>(value & 0xFF));
+  PortWrite(static_cast<uint16_t>(Steering.DataPort), static_cast<uint8_t>(value & 0xFF));
   const uint8_t control = ReadControl();
   WriteControl(static_cast<uint8_t>(control | kCardControlStrobe));
   WriteControl(static_cast<uint8_t>(control & ~kCardControlStrobe));
@@ -56,17 +57,17 @@ bool RotatorOnTarget() { return (ReadStatus() & kCardStatusOnTarget) != 0; }
 void SweepRotator() {
   if (!RotatorInAutoMode()) return;
   for (int16_t value = 0; value <= 255; ++value) {
-    SendRotatorValue(State.RotatorChannel, value);
+    SendRotatorValue(Steering.Channel, value);
     if (RotatorOnTarget()) {
-      State.RotatorMode = RotatorModeKind::kAutomatic;
-      State.RotatorCheckPending = false;
+      Steering.Mode = RotatorModeKind::kAutomatic;
+      Steering.CheckPending = false;
       return;
     }
   }
 }
 
 bool CardRotator::Ready() {
-  SelectRotatorChannel(State.RotatorChannel);
+  SelectRotatorChannel(Steering.Channel);
   return RotatorReady();
 }
 
@@ -74,14 +75,15 @@ bool CardRotator::Manual() { return !RotatorInAutoMode(); }
 
 bool CardRotator::ConfirmAutomatic() {
   SweepRotator();
-  return !State.RotatorCheckPending;
+  return !Steering.CheckPending;
 }
 
 bool CardRotator::StartTurn(double azimuthDeg) {
   // The card takes the low 8 bits; a value outside 16 bits is out of any
   // card's range, so it is clamped before the cut rather than overflowing.
-  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, azimuthDeg))));
-  SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
+  const double value =
+      std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(Steering.Calibration, azimuthDeg))));
+  SendRotatorValue(Steering.Channel, static_cast<int16_t>(value));
   return true;
 }
 

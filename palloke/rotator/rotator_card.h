@@ -8,7 +8,7 @@
 #include "platform/rotator.h"
 
 // Clears the screen and reads the first record of ANTACTRL.DTA into
-// State.RotatorCalibration; a missing or short file ends the program with
+// Steering.Calibration; a missing or short file ends the program with
 // the file message.
 void LoadRotatorCalibration();
 // The same without clearing the screen first.
@@ -27,9 +27,9 @@ bool RotatorOnTarget();    // status bit 4 is 1
 // reports one as reached; then RotatorMode is automatic and the check is done.
 void SweepRotator();
 
-// The card at the registers in State.RotatorDataPort/StatusPort/ControlPort
-// on channel State.RotatorChannel, bearings mapped to card values with
-// State.RotatorCalibration. Each method makes the register accesses the
+// The card at the registers in Steering.DataPort/StatusPort/ControlPort
+// on channel Steering.Channel, bearings mapped to card values with
+// Steering.Calibration. Each method makes the register accesses the
 // program has always made at that point of a turn:
 //   Ready             selects the channel, reads status bit 7
 //   Manual            reads status bit 3

@@ -1,11 +1,12 @@
 #include "palloke/rotator/steered_rotator.h"
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/rotator_card.h"
 
 namespace {
 
-int ChosenPort() { return State.LptChoice == 2 ? 2 : 1; }
+int ChosenPort() { return Steering.LptChoice == 2 ? 2 : 1; }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Which rotator the program steers: the one behind the port chosen in the
-// set-up (State.LptChoice; port 1 before a choice).
+// set-up (Steering.LptChoice; port 1 before a choice).
 #pragma once
 #include "platform/rotator.h"
 

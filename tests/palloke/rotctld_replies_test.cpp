@@ -19,6 +19,7 @@
 
 #include "common/cp437.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
@@ -88,6 +89,7 @@ class ScriptedDaemon {
 void InstallDaemon(const std::string& hostAndPort) {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   UseFreshDataFolder();
   InstallRecordedCard("rotctld:" + hostAndPort);
 }
@@ -138,7 +140,7 @@ TEST(RotctldReplies, LineAfterAReplyIsDroppedAndTheTurnArrives) {
   });
   InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   ASSERT_TRUE(SteeredRotator().Ready());
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   TurnAntenna();
   EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46));
@@ -166,9 +168,7 @@ TEST(RotctldReplies, ErrorReportToThePositionQuestionIsNamedAsSuch) {
 TEST(RotctldReplies, PortOutsideItsRangeIsRefused) {
   for (const char* port : {"110337", "0", "65536", "45x", "-1", "99999999999999999999"}) {
     InstallDaemon(std::string("127.0.0.1:") + port);
-    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535",
-              Message())
-        << port;
+    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535", Message()) << port;
     EXPECT_FALSE(SteeredRotator().Ready()) << port;
   }
 }
@@ -196,7 +196,7 @@ TEST(RotctldReplies, BearingOutsideTheRangeIsSentAsTheAzimuthWithin) {
   InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   EXPECT_EQ(-180.0, SteeredRotator().Range().MinAzimuthDeg);
   EXPECT_EQ(180.0, SteeredRotator().Range().MaxAzimuthDeg);
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   for (double bearing : {200.04, 17.9}) {
     State.RotatorBearing = bearing;
     EXPECT_TRUE(TurnAntenna()) << bearing;
@@ -231,16 +231,35 @@ TEST(RotctldReplies, FloodingDaemonIsDroppedAndTheTurnEndsAtOnce) {
       return answer;
     });
     InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+    Steering.Mode = RotatorModeKind::kAutomatic;
     State.RotatorBearing = 90;
     const auto start = std::chrono::steady_clock::now();
     TurnAntenna();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << afterPosition;
+    EXPECT_LT(positions, 6) << afterPosition;  // dropped at once, not read on
     EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Message()) << afterPosition;
     EXPECT_FALSE(SteeredRotator().Ready()) << afterPosition;
     if (!afterPosition) EXPECT_EQ(std::string(46, ' '), TextAt(14, 25, 46));  // no turn started
     else EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !           ", TextAt(14, 25, 46));
   }
+}
+
+TEST(RotctldReplies, EscStopsATurnThatNeverArrives) {
+  Antenna antenna;
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) {
+    if (command.rfind("P ", 0) == 0) return std::string("RPRT 0\n");  // taken, but the antenna never moves
+    return antenna.Answer(command);
+  });
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  Steering.Mode = RotatorModeKind::kAutomatic;
+  State.RotatorBearing = 90;
+  QueueKeys("{Esc}");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(TurnAntenna());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // Stopped where it stands: it never moved from 0.
+  EXPECT_EQ("Antennin ohjaus: Pysäytetty, suunta 0.0       ", TextAt(14, 25, 46));
+  EXPECT_NE(std::find(antenna.Commands.begin(), antenna.Commands.end(), "S"), antenna.Commands.end());
 }
 
 TEST(RotctldReplies, TurnsTakeTheShortestWayTheRangeAllowsAndEscStops) {
@@ -262,7 +281,7 @@ TEST(RotctldReplies, TurnsTakeTheShortestWayTheRangeAllowsAndEscStops) {
     ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
     if (c.Range) setenv("PALLOKE_ROTATOR_RANGE", c.Range, 1);
     InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+    Steering.Mode = RotatorModeKind::kAutomatic;
     State.RotatorBearing = c.BearingDeg;
     EXPECT_TRUE(TurnAntenna()) << c.Sent;
     unsetenv("PALLOKE_ROTATOR_RANGE");
@@ -285,7 +304,7 @@ TEST(RotctldReplies, TurnsTakeTheShortestWayTheRangeAllowsAndEscStops) {
     return stuck.Answer(command);
   });
   InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   QueueKeys("{Esc}");
   EXPECT_TRUE(TurnAntenna());

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
@@ -37,6 +38,7 @@ class RotctldRotator : public ::testing::Test {
   void InstallDaemon(int port) {
     ResetHeadlessPc();
     State = ProgramState{};
+    Steering = RotatorSteeringRecord{};
     UseFreshDataFolder();
     InstallRecordedCard("rotctld:127.0.0.1:" + std::to_string(port));
   }
@@ -58,10 +60,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 TEST_F(RotctldRotator, CheckIsAnsweredFromThePresentAzimuthWithoutTurning) {
   InstallDaemon(daemon_.Port);
   EXPECT_EQ("", SteeredRotator().Message());
-  State.RotatorCheckPending = true;
+  Steering.CheckPending = true;
   TurnAntenna();
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
-  EXPECT_FALSE(State.RotatorCheckPending);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
+  EXPECT_FALSE(Steering.CheckPending);
   EXPECT_TRUE(RecordedWrites().empty());  // nothing goes to the parallel port
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(0.0, DaemonAzimuth());
@@ -76,7 +78,7 @@ TEST_F(RotctldRotator, RangeIsTheDaemonsOwn) {
 
 TEST_F(RotctldRotator, TurnGoesToTheBearingItselfAndReportsArrival) {
   InstallDaemon(daemon_.Port);
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 17.94;  // sent to 0.1 degree
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(TurnAntenna()) << SteeredRotator().Message();
@@ -105,7 +107,7 @@ TEST_F(RotctldRotator, StopHaltsATurnWhereTheAntennaIs) {
 
 TEST_F(RotctldRotator, DaemonKilledMidTurnEndsTheTurnAtOnce) {
   InstallDaemon(daemon_.Port);
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 180;
   const pid_t pid = daemon_.Pid;
   std::thread killer([pid] {
@@ -137,7 +139,7 @@ TEST_F(RotctldRotator, SilentOrAbsentDaemonIsNotReady) {
   InstallDaemon(unused);
   EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::to_string(unused) + " ei vastaa (Connection refused)",
             SteeredRotator().Message());
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   start = std::chrono::steady_clock::now();
   TurnAntenna();

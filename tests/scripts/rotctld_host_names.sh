@@ -15,7 +15,7 @@ shim="$BUILD_DIR/libslow_resolver.so"
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 # A daemon on 127.0.0.1 whose antenna never moves; once it has taken the
 # turn it answers slowly and drops the connection every 15 commands (over 2 s), so
-# the bridge calls it again a few times during the turn.
+# the rotctld client calls it again a few times during the turn.
 python3 - "$work/port" <<'PY' &
 import os, socket, sys, time
 listener = socket.socket()
