@@ -71,9 +71,13 @@ stop_check() {  # stop_check EXPECTED_ROW25_PREFIX [SETTING...]
   stopped_at=$(ask "$stopping" p)
   sleep 1
   [ "$(ask "$stopping" p)" = "$stopped_at" ] || fail "the dummy still turns after Esc: $stopped_at, then $(ask "$stopping" p)"
-  shown=$(python3 -c "import sys; print('%.1f' % ((float(sys.argv[1]) % 360)))" "$stopped_at")
-  [ "$(row "$work/stopped.txt" 25)" = "             $prefix $shown" ] ||
-    fail "row 25 after Esc: $(row "$work/stopped.txt" 25) (the dummy at $stopped_at)"
+  # The bearing shown is the dummy's azimuth to the tenth (a half either way).
+  local line shown
+  line=$(row "$work/stopped.txt" 25)
+  shown=${line#"             $prefix "}
+  [ "$shown" != "$line" ] || fail "row 25 after Esc: $line"
+  python3 -c "import sys; sys.exit(not abs(float(sys.argv[1]) - float(sys.argv[2]) % 360) <= 0.051)" "$shown" "$stopped_at" ||
+    fail "row 25 after Esc: $line (the dummy at $stopped_at)"
   grep -q "$another" "$work/another.txt" || fail "the session went on after the stop"
 }
 stop_session="${session}KO16FI{Esc}{dump stopped}a{dump noon}b{dump set}c{dump another}E"

@@ -64,6 +64,9 @@ after_2s=$(azimuth)
 [ "$after_1s" = "$after_2s" ] || fail "the dummy still turns a second after Esc: $after_1s, then $after_2s"
 python3 -c "import sys; a=float(sys.argv[1]); sys.exit(not (-150 < a < -3))" "$after_1s" ||
   fail "the dummy stands at $after_1s: not stopped on its way to -160"
-shown=$(python3 -c "import sys; print('%.1f' % (float(sys.argv[1]) % 360))" "$after_1s")
-wait_for "Antenna control: stopped at bearing $shown"
+wait_for "Antenna control: stopped at bearing"
+# The bearing shown is the dummy's azimuth to the tenth (a half either way).
+shown=$(row 25 | sed -n 's/.*stopped at bearing \([0-9.]*\).*/\1/p')
+python3 -c "import sys; sys.exit(not abs(float(sys.argv[1]) - float(sys.argv[2]) % 360) <= 0.051)" "$shown" "$after_1s" ||
+  fail "row 25 says the antenna stopped at $shown, the dummy stands at $after_1s"
 echo "rotator stop in the terminal: the dummy stopped at $after_1s"
