@@ -4,7 +4,8 @@
 #include "common/info_options.h"
 #include "common/settings.h"
 #include "common/translation.h"
-#include "palloke/rotator/antenna_turning.h"
+#include "palloke/rotator/antenna_park.h"
+#include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -25,7 +26,8 @@ const char kUsageEnd[] =
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
-    "  round the great circle, and P again back to the short way.\n"
+    "  round the great circle, and P again back to the short way; Esc stops a\n"
+    "  turn of the antenna.\n"
     "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
     "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
     "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
   const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd;
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
   StartSettings("palloke", argc, argv);
-  RotatorTimeoutMs();  // a bad value ends the program now, not at the first turn
+  CheckRotatorSettings();
   StartPc("palloke");
+  SetProgramEndAction(LastRotatorActs);
   RunPalloke(argc, argv);
 }

@@ -13,7 +13,9 @@ refused() {  # refused VARIABLE VALUE: PALLOKE ends with 2 and names VARIABLE
   local code=$?
   set -e
   [ "$code" = 2 ] || fail "$1='$2': exit code $code"
-  grep -qF "palloke: $1: '$2' " "$work/err" || fail "$1='$2': $(cat "$work/err")"
+  local shown  # control characters are quoted as '?'
+  shown=$(printf '%s' "$2" | tr '\001-\037\177' '?')
+  grep -qF "palloke: $1: '$shown' " "$work/err" || fail "$1='$2': $(cat "$work/err")"
 }
 taken() {  # taken VARIABLE VALUE: the run goes on to the end of its keys
   set +e
@@ -35,6 +37,20 @@ for value in 2024-02-29T12:00:00 2000-02-29T00:00:00 1980-01-01T00:00:00 2099-12
 done
 for value in hercules VGA " vga" mda; do refused PC_ADAPTER "$value"; done
 for value in "" vga ega cga none; do taken PC_ADAPTER "$value"; done
+
+# The rotator's range and park, and the loggers' ports: a value that would
+# turn the antenna where it must not go, or listen where it cannot, is refused.
+for value in 180:-180 0:0 0 :360 0:inf nan:360 -400:0 "0:360 " 0:800; do refused PALLOKE_ROTATOR_RANGE "$value"; done
+for value in "" -180:180 0:450 -180:450 0.5:359.5; do taken PALLOKE_ROTATOR_RANGE "$value"; done
+for value in 361 -1 nan abc "90 "; do refused PALLOKE_PARK "$value"; done
+for value in "" 0 360 180.5; do taken PALLOKE_PARK "$value"; done
+for value in 12040 127.0.0.1 127.0.0.1:0 127.0.0.1:65536 :12040 127.0.0.1:12x; do refused PALLOKE_N1MM "$value"; done
+for value in 127.0.0.1:65535 PstRotator:12000; do refused PALLOKE_PSTROTATOR "$value"; done
+for value in "a<b" "$(printf 'a\tb')" 123456789012345678901234567890123; do refused PALLOKE_N1MM_ROTOR "$value"; done
+for value in 0 65536 x; do refused PALLOKE_N1MM_HEADING_PORT "$value"; done
+taken PALLOKE_N1MM 0.0.0.0:12040
+taken PALLOKE_N1MM "[::1]:12040"
+taken PALLOKE_N1MM_ROTOR "Tower 2"
 
 # A key script that is a folder is refused.
 mkdir -p "$work/keys.d"
