@@ -16,6 +16,12 @@ enum class MapLayoutKind : int16_t {
   kShort = 3,  // EGA started with "L": one row per degree, 20 rows down
 };
 
+// Which map the map screen shows; the user switches with the key A.
+enum class MapViewKind : int16_t {
+  kWorld = 0,      // the world map, longitude and latitude to scale
+  kAzimuthal = 1,  // the azimuthal equidistant map centred on the station
+};
+
 // Where the target of this pass comes from.
 enum class TargetSourceKind : char {
   kNotChosen = 'E',    // the data-source menu has not decided yet
@@ -93,6 +99,7 @@ struct ProgramState {
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
   MapLayoutKind MapLayout;          // how the map fits the adapter
+  MapViewKind MapView;              // which map is drawn: PALLOKE_MAP at start, then the key A
   int16_t MapRowScale;              // screen rows per degree of latitude
   int16_t MapRowOffset;             // 20 in layout 3, else 0
   double EquatorY;                  // screen row of the equator
@@ -224,6 +231,8 @@ struct ProgramState {
   int16_t CursorX;                  // screen column of the cursor X
   int16_t CursorY;                  // screen row of the cursor X
   double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
+  double CursorStepKm;              // step of the cursor keys on the azimuthal map, km
+  bool CursorActive;                // the map cursor loop runs (a switch of map moves its X too)
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
   int16_t LongPathLineCells;        // cells from column 6 of row 22 written by the long-path line; 0 when none

@@ -91,6 +91,11 @@ int ReadKey();
 // next tenth of a second of the clock (on the headless backend it advances
 // the virtual clock 10 ms).
 bool KeyPressed();
+// A key that does its job wherever the program waits for a key while it is
+// set (the map's switch): ReadKey and KeyPressed take it (that character
+// exactly: a capital is not its small letter), run `action` and go on as
+// if it had not been typed. 0 clears it.
+void SetHotKey(char key, void (*action)());
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
 // waiting, in order, for the reads after it.

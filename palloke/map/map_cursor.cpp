@@ -4,6 +4,7 @@
 #include "common/translation.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/map/azimuthal_map.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -31,13 +32,62 @@ void SnapToSubsquareCentre() {
   State.CursorLon = IntPart(State.CursorLon) + kSubsquareLonDeg / 2;
 }
 
+// On the azimuthal map the steps are kilometres on the screen, up being
+// north at the station, measured on the program's own 40 000 km circle.
+constexpr double kAzimuthalStepsKm[3] = {50, 250, 1000};
+
+bool OnAzimuthalMap() { return State.MapView == MapViewKind::kAzimuthal; }
+
 void PlaceCursorPixel() {
+  if (OnAzimuthalMap()) {
+    MapPixelOf(State.CursorLat / State.DegreesPerRadian, State.CursorLon / State.DegreesPerRadian, State.CursorX,
+               State.CursorY);
+    State.CursorMarkLat = State.CursorLat;
+    return;
+  }
   State.CursorX = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.CursorLon + kMeridianColumn));
   State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - State.MapRowScale * State.CursorLat));
   State.CursorMarkLat = State.CursorLat;
 }
 
+// One step on the azimuthal map's plane; a step beyond the rim (the
+// antipode) is not taken.
+void StepOnAzimuthalMap(double eastSteps, double northSteps) {
+  const AzimuthalEquidistant& projection = AzimuthalMapProjection();
+  PlanePointKm point =
+      projection.PlaneOf(State.CursorLat / State.DegreesPerRadian, State.CursorLon / State.DegreesPerRadian);
+  point.EastKm += eastSteps * State.CursorStepKm;
+  point.NorthKm += northSteps * State.CursorStepKm;
+  if (PlaneDistanceKm(point) > kAntipodeDistanceKm + 1e-6) return;
+  double latRad, lonRad;
+  projection.PositionOf(point, latRad, lonRad);
+  State.CursorLat = latRad * State.DegreesPerRadian;
+  State.CursorLon = lonRad * State.DegreesPerRadian;
+}
+
+void SetAzimuthalStep(int index, const char* keyName) {
+  State.CursorStepKm = kAzimuthalStepsKm[index];
+  WriteMapText(12, 18, keyName);
+}
+
+void ApplyAzimuthalCursorKey(int code) {
+  switch (code) {
+    case kScanF1: SetAzimuthalStep(0, "F1"); break;
+    case kScanF2: SetAzimuthalStep(1, "F2"); break;
+    case kScanF3: SetAzimuthalStep(2, "F3"); break;
+    case kScanUp: StepOnAzimuthalMap(0, 1); break;
+    case kScanDown: StepOnAzimuthalMap(0, -1); break;
+    case kScanRight: StepOnAzimuthalMap(1, 0); break;
+    case kScanLeft: StepOnAzimuthalMap(-1, 0); break;
+    default: break;
+  }
+}
+
 void ApplyCursorKey(int code) {
+  if (OnAzimuthalMap()) {
+    ApplyAzimuthalCursorKey(code);
+    return;
+  }
   switch (code) {
     case kScanF1: SetSteps(kSubsquareLatDeg, kSubsquareLonDeg, "F1"); break;
     case kScanF2: SetSteps(1, 2, nullptr); SnapToSubsquareCentre(); WriteMapText(12, 18, "F2"); break;
@@ -66,13 +116,22 @@ void RunMapCursor() {
   if (State.PathPointCount > 0) EraseMapPath();
   if (State.TargetMarkShown) ToggleTargetMark();
   ClearLongPathLine();  // also when the previous pick had no path to erase
-  State.CursorLat = 35 + kSubsquareLatDeg / 2;
-  State.CursorLon = -(40 + kSubsquareLonDeg / 2);
   State.TargetLat = 0;
   State.SamePlaceFlag = false;  // the pick is a new target, not yet compared with the station
-  State.CursorX = 256;
-  State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
-  State.CursorMarkLat = State.CursorLat;
+  if (OnAzimuthalMap()) {
+    // The azimuthal map's cursor starts at the station, its centre.
+    State.CursorLat = State.StationLat;
+    State.CursorLon = State.StationLon;
+    PlaceCursorPixel();
+  } else {
+    State.CursorLat = 35 + kSubsquareLatDeg / 2;
+    State.CursorLon = -(40 + kSubsquareLonDeg / 2);
+    State.CursorX = 256;
+    State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
+    State.CursorMarkLat = State.CursorLat;
+  }
+  State.CursorStepKm = kAzimuthalStepsKm[2];
+  State.CursorActive = true;
   ToggleTargetMark();
   // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
   WriteMapText(6, 18, Tr("Askel F3"));
@@ -92,6 +151,7 @@ void RunMapCursor() {
     ToggleTargetMark();
     WriteMapText(15, 19, State.LocatorText.c_str());
   } while (State.KeySecond != kScanF4);
+  State.CursorActive = false;
   ToggleTargetMark();
   ClearPromptRow2();
   ClearPromptRow3();
@@ -105,10 +165,28 @@ void RunMapCursor() {
   WritePromptBuffered(Tr("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---"));
 }
 
+void WriteCursorStepsLine() {
+  if (OnAzimuthalMap())
+    // TRANSLATORS: at most 77 cells
+    WritePromptAt(3, State.PromptRow2, Tr("Askeleet: F1 50 km  F2 250 km  F3 1000 km   A: maailmankartta"));
+  else
+    WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
+}
+
+void PlaceCursorForMap() {
+  if (!OnAzimuthalMap() && State.CursorActive) {
+    // The world map's steps keep the cursor on subsquare centres.
+    SetSteps(5, 10, "F3");
+    SnapToSubsquareCentre();
+  }
+  if (OnAzimuthalMap() && State.CursorActive) SetAzimuthalStep(2, "F3");
+  PlaceCursorPixel();
+}
+
 void PickTargetOnMap(const char* line1, const char* line3) {
   ClearPromptRows231();
   WritePromptAt(1, State.PromptRow1, line1);
-  WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
+  WriteCursorStepsLine();
   WritePromptAt(3, State.PromptRow3, line3);
   RunMapCursor();
   SetTargetPosition(State.CursorLat, State.CursorLon);

@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "common/formats/map_record.h"
+#include "palloke/map/azimuthal_map.h"
 #include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
 #include "palloke/dialog/prompt.h"
@@ -99,11 +100,35 @@ void DrawGrid() {
   DrawGridLabels();
 }
 
+// The switch of map draws over what was there: every pixel below the
+// prompt rows goes back to paper first.
+void ClearMapArea() {
+  for (int y = 3 * CellHeight(); y <= GetMaxY(); ++y)
+    for (int x = 0; x <= GetMaxX(); ++x) PutPixel(x, y, State.MapPaper);
+}
+
+void WriteTitle() {
+  GotoXY(53, 23);
+  WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());
+}
+
 }  // namespace
 
 void LoadAndDrawMap() {
   ReadMapFile();
   OpenMapScreen();
+  DrawMapScreen();
+}
+
+void DrawMapScreen() {
+  if (State.MapView == MapViewKind::kAzimuthal) {
+    State.MapLatLimit = kNoLatLimitRad;
+    DrawAzimuthalMap();
+    WriteTitle();
+    return;
+  }
+  State.MapLatLimit = kMapLatLimitDeg / State.DegreesPerRadian;
+  ClearMapArea();
   DrawMapFigure();
   const int s = State.MapRowScale;
   if (State.MapLayout == MapLayoutKind::kShort) {
@@ -116,8 +141,7 @@ void LoadAndDrawMap() {
   }
   if (State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGrid();
   if (State.MapLayout == MapLayoutKind::kTall) SetColor(State.MapColour);
-  GotoXY(53, 23);
-  WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());
+  WriteTitle();
 }
 
 void DrawGridLabels() {
@@ -129,6 +153,10 @@ void DrawGridLabels() {
 }
 
 void MapPixelOf(double latRad, double lonRad, int16_t& x, int16_t& y) {
+  if (State.MapView == MapViewKind::kAzimuthal) {
+    AzimuthalMapProjection().PixelOf(latRad, lonRad, x, y);
+    return;
+  }
   x = static_cast<int16_t>(RoundToLong(State.MeridianX + State.PixelsPerRadianX * lonRad));
   y = static_cast<int16_t>(RoundToLong(State.EquatorY - State.PixelsPerRadianY * latRad));
 }

@@ -11,11 +11,18 @@
 // the equator at EquatorY.
 constexpr int kMeridianColumn = 320;
 constexpr double kMapPixelsPerDegreeLon = 1.6;
+// The world map's figure ends at 75 degrees north and south; the
+// azimuthal map shows every latitude.
+constexpr double kMapLatLimitDeg = 75;
+constexpr double kNoLatLimitRad = 4;
 
 // Reads KARPISTE.DTA, opens the graphics screen and draws the whole map.
 // A missing map file, or a graphics screen that cannot be opened, ends the
 // program with a message on the text screen.
 void LoadAndDrawMap();
+// The map chosen (MapView) drawn over the whole screen below the prompt
+// rows, without overlays; the map file is loaded and the screen open.
+void DrawMapScreen();
 // The grid numbers of the tall map (drawn again to restore flipped pixels).
 void DrawGridLabels();
 // Screen pixel of a position given in radians (north and east positive).

@@ -1,6 +1,11 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <cstdio>
+#include <string>
+
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/map/map_choice.h"
+#include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -16,6 +21,7 @@ const char kUsage[] =
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
     "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
+    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
     "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
     "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
@@ -32,6 +38,11 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  std::string settingError;
+  if (!MapViewFromSettings(State.MapView, settingError)) {
+    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
+    return 2;
+  }
   StartPc("palloke");
   RunPalloke(argc, argv);
 }

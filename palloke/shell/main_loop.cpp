@@ -7,6 +7,7 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -130,6 +131,7 @@ void AskForAnotherTarget() {
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
   if (State.PathPointCount > 0) EraseMapPath();
+  AllowMapSwitch(false);
   if (!another) ShowEndScreen();
   for (int row = 18; row <= 21; ++row) {
     GotoXY(6, row);
@@ -151,11 +153,13 @@ void RunOnePass() {
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;
+  AllowMapSwitch(false);
   if (!ChooseTarget()) {
     AfterDisplay();
     return;
   }
   ShowMapWithStation();
+  AllowMapSwitch(true);
   if (State.PickOnMap)
     PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
                     Tr("Kun  X  on halutussa kohteessa, paina F4"));

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The map figure ends at 75 degrees north and south; nothing beyond is drawn.
-constexpr double kMapLatLimitDeg = 75;
 // The prompt rows on the text screen; the map screen moves them to 1-3.
 constexpr int kTextPromptRows[3] = {10, 12, 14};
 
