@@ -1,5 +1,6 @@
 #include "palloke/map/map_drawing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -51,15 +52,23 @@ void OpenMapScreen() {
   State.MapPaper = kBlack;
 }
 
+// A run is clipped to the screen first: a file may hold runs of the
+// format's whole range (-32768..32767), and a line drawn from end to end
+// would walk every one of its columns to find the few on the screen.
+void DrawRun(int xStart, int xEnd, int y) {
+  if (y < 0 || y > GetMaxY()) return;
+  const int from = std::max(std::min(xStart, xEnd), 0), to = std::min(std::max(xStart, xEnd), GetMaxX());
+  if (from <= to) Line(from, y, to, y);
+}
+
 void DrawMapFigure() {
   for (int i = 0; i < State.MapSegmentCount; ++i) {
     const auto& run = State.MapSegments[i];
     if (State.MapLayout == MapLayoutKind::kTall) {
-      Line(run.XStart, 2 * run.Row, run.XEnd, 2 * run.Row);
-      Line(run.XStart, 2 * run.Row + 1, run.XEnd, 2 * run.Row + 1);
+      DrawRun(run.XStart, run.XEnd, 2 * run.Row);
+      DrawRun(run.XStart, run.XEnd, 2 * run.Row + 1);
     } else {
-      const int y = run.Row + State.MapRowOffset;
-      Line(run.XStart, y, run.XEnd, y);
+      DrawRun(run.XStart, run.XEnd, run.Row + State.MapRowOffset);
     }
   }
 }
