@@ -38,6 +38,7 @@ void SwitchMap() {
   // Every pixel is drawn anew, so what was flipped onto the old map is
   // simply gone; each overlay is then drawn again on the new one.
   DrawMapScreen();
+  RedrawTextIntoGraphics(4, 25);
   State.StationMarkShown = false;
   DrawStationMark();
   if (State.PickOnMap) PlaceCursorForMap();
