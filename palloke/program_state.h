@@ -249,6 +249,8 @@ struct ProgramState {
   int16_t CursorY;                  // screen row of the cursor X
   double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
   double CursorStepKm;              // step of the cursor keys on the azimuthal map, km
+  double CursorEastKm;              // the cursor on the azimuthal map's plane, km east of the station
+  double CursorNorthKm;             //   and km north (kept: the antipode's position has no bearing)
   bool CursorActive;                // the map cursor loop runs (a switch of map moves its X too)
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn

@@ -85,7 +85,7 @@ void RedrawTextIntoGraphics(int firstRow, int lastRow) {
   if (!Pc.Graphics.Open) return;
   for (int row = std::max(firstRow, 1); row <= std::min(lastRow, kScreenRows); ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      if (Pc.Text.Chars[row - 1][column - 1] != ' ')
+      if (Pc.Text.GraphicsInk[row - 1][column - 1] != kCellNotInGraphics)
         DrawCellIntoGraphics(column, row, Pc.Text.GraphicsInk[row - 1][column - 1]);
 }
 

@@ -77,9 +77,9 @@ std::string ReadLine(int maxLength = 127);
 // fit in [minValue, maxValue]. Exposed for tests and fuzzing.
 bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);
 
-// The text of rows firstRow..lastRow drawn into the graphics screen again,
-// where a picture has been drawn anew under it (blank cells are left to
-// the picture).
+// The cells of rows firstRow..lastRow written since the graphics screen
+// opened, drawn into it again in their colours, where a picture has been
+// drawn anew under them.
 void RedrawTextIntoGraphics(int firstRow, int lastRow);
 // Cell access for tests and backends.
 uint8_t ScreenChar(int column, int row);        // 1-based

@@ -62,6 +62,18 @@ BearingCase ComputeBearingValues() {
     found = BearingAntipode;
   } else if (std::sqrt(dLatDeg * dLatDeg + dLonDeg * dLonDeg) < 0.001) {
     found = BearingSamePlace;
+  } else if (std::fabs(std::fabs(dLonDeg) - 180) <= 0.001) {
+    // On the opposite meridian the great circle runs over a pole; the
+    // general case's bearing would be the clamped arccosine's 0.08 degrees
+    // off north or south.
+    const bool overNorthPole = State.TargetLat + State.StationLat > 0;
+    State.BearingDeg = overNorthPole ? 0 : 180;
+    const double arcDeg = overNorthPole ? 180 - State.StationLat - State.TargetLat
+                                        : 180 + State.StationLat + State.TargetLat;
+    State.CentralAngleRad = arcDeg / State.DegreesPerRadian;
+    State.CosCentralAngle = std::cos(State.CentralAngleRad);
+    State.DistanceKm = arcDeg / kDegreesPerKm;
+    found = BearingComputed;
   } else if (std::fabs(dLonDeg) > 0.001) {
     found = ComputeGeneralCase();
   } else {

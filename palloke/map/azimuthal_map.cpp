@@ -6,7 +6,6 @@
 #include "common/number_format.h"
 #include "common/translation.h"
 #include "palloke/map/azimuthal_figure.h"
-#include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
 #include "platform/pc.h"
 
@@ -14,9 +13,9 @@ namespace {
 
 constexpr int kFrameColour = kLightRed;  // as the tall world map's frame
 // The antipode's lines, in the top right corner, which the disc leaves free.
-constexpr int kAntipodeColumn = 64;
-constexpr int kAntipodeRow = 4;
-constexpr int kAntipodeCells = 16;
+constexpr int kAntipodeLeft = 504;
+constexpr int kAntipodeGap = 4;
+constexpr int kAntipodeLineHeight = 10;
 
 struct BuiltFor {
   double LatRad, LonRad;
@@ -43,15 +42,14 @@ void DrawAzimuthalMap() {
   // The two-colour screen has a single ink; the rim is drawn in it.
   const int frame = State.MapLayout == MapLayoutKind::kCga ? State.MapInk : kFrameColour;
   DrawAzimuthalFigure(AzimuthalMapProjection(), land, {State.MapInk, State.MapPaper, frame}, 3 * CellHeight());
-  // The rim is the antipode: where it lies.
-  double lat = -State.StationLat, lon = State.StationLon > 0 ? State.StationLon - 180 : State.StationLon + 180;
+  // The rim is the antipode: where it lies, in the figure's own letters
+  // (a switch of map draws them away with the figure).
+  const double lat = -State.StationLat, lon = State.StationLon > 0 ? State.StationLon - 180 : State.StationLon + 180;
+  SetColor(frame);
+  const int top = 3 * CellHeight() + kAntipodeGap;
   // TRANSLATORS: at most 16 cells: the rim of the azimuthal map is the antipode
-  WriteMapText(kAntipodeColumn, kAntipodeRow, Tr("Reuna: antipodi"));
-  WriteMapText(kAntipodeColumn, kAntipodeRow + 1, ("L=" + FormatFixed(lat, 9, 4)).c_str());
-  WriteMapText(kAntipodeColumn, kAntipodeRow + 2, ("P=" + FormatFixed(lon, 9, 4)).c_str());
-}
-
-void ClearAzimuthalMapTexts() {
-  for (int row = kAntipodeRow; row <= kAntipodeRow + 2; ++row)
-    WriteMapText(kAntipodeColumn, row, std::string(kAntipodeCells, ' ').c_str());
+  OutTextXY(kAntipodeLeft, top, Tr("Reuna: antipodi"));
+  OutTextXY(kAntipodeLeft, top + kAntipodeLineHeight, "L=" + FormatFixed(lat, 9, 4));
+  OutTextXY(kAntipodeLeft, top + 2 * kAntipodeLineHeight, "P=" + FormatFixed(lon, 9, 4));
+  SetColor(State.MapInk);
 }

@@ -9,5 +9,3 @@
 const AzimuthalEquidistant& AzimuthalMapProjection();
 // Draws the disc over everything below the prompt rows, and the antipode.
 void DrawAzimuthalMap();
-// Blanks the antipode's text (when the world map takes the screen).
-void ClearAzimuthalMapTexts();

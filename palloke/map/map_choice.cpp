@@ -34,7 +34,6 @@ void SwitchMap() {
   const bool pathShown = State.PathPointCount > 0;
   const bool sunShown = State.SunDrawn > 0 && State.TerminatorCount > 0;
   State.MapView = State.MapView == MapViewKind::kWorld ? MapViewKind::kAzimuthal : MapViewKind::kWorld;
-  if (State.MapView == MapViewKind::kWorld) ClearAzimuthalMapTexts();
   // Every pixel is drawn anew, so what was flipped onto the old map is
   // simply gone; each overlay is then drawn again on the new one.
   DrawMapScreen();

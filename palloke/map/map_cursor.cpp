@@ -40,8 +40,7 @@ bool OnAzimuthalMap() { return State.MapView == MapViewKind::kAzimuthal; }
 
 void PlaceCursorPixel() {
   if (OnAzimuthalMap()) {
-    MapPixelOf(State.CursorLat / State.DegreesPerRadian, State.CursorLon / State.DegreesPerRadian, State.CursorX,
-               State.CursorY);
+    AzimuthalMapProjection().PixelOfPlane({State.CursorEastKm, State.CursorNorthKm}, State.CursorX, State.CursorY);
     State.CursorMarkLat = State.CursorLat;
     return;
   }
@@ -53,14 +52,13 @@ void PlaceCursorPixel() {
 // One step on the azimuthal map's plane; a step beyond the rim (the
 // antipode) is not taken.
 void StepOnAzimuthalMap(double eastSteps, double northSteps) {
-  const AzimuthalEquidistant& projection = AzimuthalMapProjection();
-  PlanePointKm point =
-      projection.PlaneOf(State.CursorLat / State.DegreesPerRadian, State.CursorLon / State.DegreesPerRadian);
-  point.EastKm += eastSteps * State.CursorStepKm;
-  point.NorthKm += northSteps * State.CursorStepKm;
+  const PlanePointKm point{State.CursorEastKm + eastSteps * State.CursorStepKm,
+                           State.CursorNorthKm + northSteps * State.CursorStepKm};
   if (PlaneDistanceKm(point) > kAntipodeDistanceKm + 1e-6) return;
+  State.CursorEastKm = point.EastKm;
+  State.CursorNorthKm = point.NorthKm;
   double latRad, lonRad;
-  projection.PositionOf(point, latRad, lonRad);
+  AzimuthalMapProjection().PositionOf(point, latRad, lonRad);
   State.CursorLat = latRad * State.DegreesPerRadian;
   State.CursorLon = lonRad * State.DegreesPerRadian;
 }
@@ -122,6 +120,7 @@ void RunMapCursor() {
     // The azimuthal map's cursor starts at the station, its centre.
     State.CursorLat = State.StationLat;
     State.CursorLon = State.StationLon;
+    State.CursorEastKm = State.CursorNorthKm = 0;
     PlaceCursorPixel();
   } else {
     State.CursorLat = 35 + kSubsquareLatDeg / 2;
@@ -179,7 +178,13 @@ void PlaceCursorForMap() {
     SetSteps(5, 10, "F3");
     SnapToSubsquareCentre();
   }
-  if (OnAzimuthalMap() && State.CursorActive) SetAzimuthalStep(2, "F3");
+  if (OnAzimuthalMap()) {
+    if (State.CursorActive) SetAzimuthalStep(2, "F3");
+    const PlanePointKm point = AzimuthalMapProjection().PlaneOf(State.CursorLat / State.DegreesPerRadian,
+                                                                State.CursorLon / State.DegreesPerRadian);
+    State.CursorEastKm = point.EastKm;
+    State.CursorNorthKm = point.NorthKm;
+  }
   PlaceCursorPixel();
 }
 

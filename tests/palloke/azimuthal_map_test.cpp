@@ -98,9 +98,7 @@ TEST(AzimuthalFigure, LandSeaRimRingsSpokesAndNumbers) {
   EXPECT_TRUE(AnyPixelOf(kFrame, 463, 196, 480, 204)) << "the 90 right of the rim";
   EXPECT_TRUE(AnyPixelOf(kFrame, 323, 237, 355, 245)) << "the 5000 beside the 180 spoke";
   EXPECT_FALSE(AnyPixelOf(kInk, 0, 0, 639, 47)) << "the prompt rows stay clear";
-  EXPECT_EQ("Reuna: antipodi", TextAt(64, 4, 15));
-  EXPECT_EQ("L= -60.0000", TextAt(64, 5, 11));
-  EXPECT_EQ("P=-155.0000", TextAt(64, 6, 11));
+  EXPECT_TRUE(AnyPixelOf(kFrame, 504, 52, 630, 80)) << "the antipode's lines at the top right";
 }
 
 TEST(AzimuthalFigure, StationCrossAtTheCentreAtEveryLatitude) {
@@ -158,7 +156,6 @@ TEST(MapSwitch, KeyADrawsTheOtherMapWithTheOverlays) {
   SwitchMap();
   EXPECT_EQ(MapViewKind::kWorld, State.MapView);
   EXPECT_EQ(world, FramebufferChecksum()) << "the world map as it was";
-  EXPECT_EQ("               ", TextAt(64, 4, 15)) << "the antipode's text gone";
 }
 
 TEST(MapSetting, WorldAzimuthalOrRefused) {
