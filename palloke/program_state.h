@@ -8,7 +8,6 @@
 
 #include "common/short_string.h"
 #include "common/formats/map_record.h"
-#include "common/formats/rotator_calibration.h"
 
 // How the map fits the adapter's screen, chosen at start-up.
 enum class MapLayoutKind : int16_t {
@@ -38,13 +37,6 @@ enum class PlaceFileKind : char {
   kDxccList = 'C',     // DXCC prefixes and countries, 856 records
   kPlaceNames = 'X',   // places in the USA, Canada and the CIS, 251 records
   kCallGroups = 'U',   // call groups of the CIS, 251 records
-};
-
-// The rotator card's mode switch as last seen; never shown as such.
-enum class RotatorModeKind : uint8_t {
-  kUnconfirmed = 0,  // no card check has answered yet
-  kAutomatic,        // the card turns the antenna
-  kManual,           // the user steers by hand; the program waits
 };
 
 // The start options, the first character of the program's parameter.
@@ -259,17 +251,15 @@ struct ProgramState {
   uint8_t KeySecond;                // second code: scan code or character code
 
   // -------------------------------------------------------------- rotator
-  RotatorCalibrationRecord RotatorCalibration;  // first record of ANTACTRL.DTA, card units and degrees
-  int16_t RotatorDataPort;          // I/O address of the card's data register: 888 LPT1, 632 LPT2
-  int16_t RotatorStatusPort;        // I/O address of its status register: 889 / 633
-  int16_t RotatorControlPort;       // I/O address of its control register: 890 / 634
-  int16_t RotatorChannel;           // channel of every transfer; never changed, so 0
-  RotatorModeKind RotatorMode;      // the card's mode switch as last seen
-  bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
+  // (The rotator's own record, calibration, ports and mode, is Steering in
+  // rotator/rotator_steering.h.)
+  // Written by rotator/rotator_setup; read by shell/main_loop and
+  // shell/long_path_turn (whether to turn at all).
   bool RotatorEnabled;              // the antenna is turned for each target
+  // Written and read by shell/long_path_turn; cleared with each new target
+  // by shell/main_loop (ForgetLongPath).
   bool TargetHasBearing;            // the present target has a bearing, so the antenna may go either way
   bool AntennaOnLongPath;           // the antenna was last sent the long way round to the present target
-  double LptChoice;                 // parallel port typed in the set-up, 1 or 2
 
   // ------------------------------------------------------------- (end)
 };
