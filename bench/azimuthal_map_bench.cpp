@@ -38,12 +38,12 @@ double DrawOnce(Adapter adapter, MapViewKind view) {
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
   State.GraphMode = static_cast<int16_t>(mode);
-  ChooseMapLayout(driver);
+  State.MapView = view;
+  ChooseMapFit(driver);
   State.MapColour = kLightGreen;
   State.StartOption.Assign("R");
   State.VersionDate.Assign("03.11.93");
-  SetStationPosition(60.1875, 25.0417);
-  State.MapView = view;
+  State.Station = PositionAt(60.1875, 25.0417);
   const auto start = std::chrono::steady_clock::now();
   LoadAndDrawMap();
   DrawStationMark();

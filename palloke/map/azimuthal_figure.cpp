@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "common/math_constants.h"
-#include "palloke/map/map_drawing.h"
+#include "palloke/map/world_map_projection.h"
 #include "platform/pc.h"
 
 namespace {
@@ -67,7 +67,7 @@ void DrawNumbers(const DiscFit& disc) {
 
 }  // namespace
 
-LandRaster::LandRaster(const ProgramState::MapSegment* runs, int count)
+LandRaster::LandRaster(const MapRun* runs, int count)
     : cells_(kRasterRows * kRasterColumns, 0) {
   for (int i = 0; i < count; ++i) {
     const auto& run = runs[i];

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "palloke/map/azimuthal_equidistant.h"
-#include "palloke/program_state.h"
+#include "palloke/map/map_projection.h"
 
 // The map file's runs as a raster in the world map's columns and degree
 // rows, each run clipped to the raster before it is set, so that a run
 // of the format's extremes costs no more than the columns it covers.
 class LandRaster {
  public:
-  LandRaster(const ProgramState::MapSegment* runs, int count);
+  LandRaster(const MapRun* runs, int count);
   // Whether the position (degrees) is land on the map file.
   bool LandAt(double latDeg, double lonDeg) const;
 

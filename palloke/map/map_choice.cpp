@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "palloke/dialog/prompt.h"
-#include "palloke/map/azimuthal_map.h"
+#include "palloke/map/azimuthal_map_projection.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
+#include "palloke/map/world_map_projection.h"
 #include "palloke/sun/sun_overlay.h"
 #include "platform/pc.h"
 
@@ -26,18 +27,23 @@ bool MapViewFromSettings(MapViewKind& view, std::string& error) {
   return false;
 }
 
+std::unique_ptr<MapProjection> MakeMapProjection(MapViewKind view, const MapAdapterFit& fit) {
+  if (view == MapViewKind::kAzimuthal) return MakeAzimuthalMapProjection(fit);
+  return MakeWorldMapProjection(fit);
+}
+
 void AllowMapSwitch(bool allowed) { SetHotKey(allowed ? 'A' : 0, SwitchMap); }
 
 void SwitchMap() {
   if (State.MapSegmentCount == 0) return;  // no map screen yet
   const bool targetShown = State.TargetMarkShown;
-  const bool pathShown = State.PathPointCount > 0;
-  const bool sunShown = State.SunDrawn > 0 && State.TerminatorCount > 0;
+  const bool pathShown = GreatCirclePathDots().Count() > 0;
+  const bool sunShown = State.SunDrawn > 0 && SunMarkDots().Count() > 0;
   State.MapView = State.MapView == MapViewKind::kWorld ? MapViewKind::kAzimuthal : MapViewKind::kWorld;
+  UseMapProjection(MakeMapProjection(State.MapView, MapFitInUse()));
   // Every pixel is drawn anew, so what was flipped onto the old map is
   // simply gone; each overlay is then drawn again on the new one.
-  DrawMapScreen();
-  RedrawTextIntoGraphics(4, 25);
+  RedrawMapScreen();
   State.StationMarkShown = false;
   DrawStationMark();
   if (State.PickOnMap) PlaceCursorForMap();
@@ -46,9 +52,8 @@ void SwitchMap() {
     WriteCursorStepsLine();
   }
   State.TargetMarkShown = false;
-  State.PathPointCount = 0;
-  State.TerminatorCount = 0;
   if (targetShown) ToggleTargetMark();
+  ForgetGreatCirclePath();
   if (pathShown) DrawGreatCirclePath();
   if (sunShown) DrawSunOverlay();
 }

@@ -27,8 +27,6 @@
 
 namespace {
 
-bool MapLoaded() { return State.MapSegmentCount > 0; }
-
 // The target: picked on the map (the pick itself comes once the map is
 // shown), or from the data-source menus. False when the search found
 // nothing to show.
@@ -36,7 +34,7 @@ bool ChooseTarget() {
   State.PickOnMap = AskLetterAt("KE", TrContext("Kohde valitaan kartalla liikutettavalla osoittimella", "KE"), 56,
                                 State.PromptRow3, Tr(" k/e ? "), 63) == 'K';
   if (State.PickOnMap) {
-    State.PathPointCount = 0;
+    ForgetGreatCirclePath();
     State.TargetName.Assign(Tr("Osoitettu"));
     State.DxccListChosen = 0;
     return true;
@@ -46,12 +44,18 @@ bool ChooseTarget() {
 
 // Bearing and distance on prompt row 1, the target X and the path.
 void ShowResults() {
-  ComputeBearingAndDistance();
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
+  // The antenna keeps its last bearing for a target without one.
+  if (State.Course.HasBearing()) State.RotatorBearing = State.Course.BearingDeg;
+  // The line is cut to the 80 cells of the prompt row.
+  ShortString<80> line;
+  const std::string text = ResultLineText(State.Course, State.Target);
+  line.Assign(text.c_str(), text.size());
   ClearPromptRow1();
   GotoXY(3, State.PromptRow1);
-  WritePrompt(std::string(State.ResultLine.c_str(), State.ResultLine.Length));
-  if (!State.SamePlaceFlag) ToggleTargetMark();
-  if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
+  WritePrompt(std::string(line.c_str(), line.Length));
+  if (!State.Course.SamePlace()) ToggleTargetMark();
+  if (!State.Course.Antipode() && !State.Course.SamePlace()) DrawGreatCirclePath();
   ShowLongPath();
 }
 
@@ -61,7 +65,7 @@ bool AfterDisplay() {
   if (State.KeySecond == kScanF10) {
     if (State.TargetMarkShown) ToggleTargetMark();
     EraseSunOverlay();
-    if (!State.SamePlaceFlag && State.PathPointCount > 0) EraseMapPath();
+    if (!State.Course.SamePlace() && GreatCirclePathDots().Count() > 0) EraseMapPath();
     return false;
   }
   if (!State.PickOnMap) {
@@ -87,7 +91,7 @@ void ShowTarget() {
       LookUpCountryData();
       ShowPositionLines();
       if (State.RotatorEnabled) TurnAntenna();
-      if (std::fabs(State.TargetLat) <= 90) ShowSunEvents();
+      if (std::fabs(State.Target.LatDeg) <= 90) ShowSunEvents();
       return;
     }
     if (State.SteppedMode) {
@@ -111,7 +115,7 @@ void ShowTarget() {
 
 // Another target, or the end screen.
 void AskForAnotherTarget() {
-  if (MapLoaded() && State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGridLabels();
+  RedrawGridLabels();
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
@@ -130,13 +134,10 @@ void AskForAnotherTarget() {
   ForgetLongPath();
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
-  if (State.PathPointCount > 0) EraseMapPath();
+  if (GreatCirclePathDots().Count() > 0) EraseMapPath();
   AllowMapSwitch(false);
   if (!another) ShowEndScreen();
-  for (int row = 18; row <= 21; ++row) {
-    GotoXY(6, row);
-    WritePrompt(std::string(16, ' '));
-  }
+  ClearReadoutRows();
   ClearLongPathLine();
   State.SunMapDrawing = true;
 }
@@ -149,11 +150,10 @@ void RunOnePass() {
   State.SunMapDrawing = true;
   ClearPromptRows231();
   ChooseTimeFunction();
-  State.ResultLine.Clear();
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;
-  AllowMapSwitch(false);
+  AllowMapSwitch(false);  // the searches take a typed A
   if (!ChooseTarget()) {
     AfterDisplay();
     return;

@@ -29,10 +29,6 @@ void SetConstants() {
   State.SweepStep = kSweepStepAsTyped;
   State.SweepStart = State.SweepStep / 2;
   State.SweepEnd = kPi - State.SweepStart / 2;
-  State.MeridianX = kMeridianColumn;
-  State.PixelsPerRadianX = State.DegreesPerRadian * kMapPixelsPerDegreeLon;
-  State.MapLatLimit = kMapLatLimitDeg / State.DegreesPerRadian;
-  State.PixelsPerRadianY = State.DegreesPerRadian;
   State.PromptRow1 = kTextPromptRows[0];
   State.PromptRow2 = kTextPromptRows[1];
   State.PromptRow3 = kTextPromptRows[2];

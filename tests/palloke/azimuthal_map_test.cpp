@@ -6,7 +6,8 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/map/azimuthal_equidistant.h"
 #include "palloke/map/azimuthal_figure.h"
-#include "palloke/map/azimuthal_map.h"
+#include "palloke/map/azimuthal_map_projection.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -19,13 +20,19 @@ namespace {
 constexpr double kRad = kPi / 180;
 constexpr int kInk = 10, kPaper = 0, kFrame = 12;
 
+// The map of `view` on the adapter, the station at `lat`, 25 E.
+void UseMap(Adapter adapter, MapViewKind view, double lat = 60) {
+  SetUpMapLayout(adapter);
+  State.Station = PositionAt(lat, 25);
+  State.MapView = view;
+  UseMapProjection(MakeMapProjection(view, MapFitInUse()));
+}
+
 // The tall map's colours on VGA, the station at 60 N 25 E, one run of land
 // round it (60 N, 5..35 E) and the azimuthal map drawn.
 void DrawAzimuthalFixture(Adapter adapter = Adapter::Vga) {
-  SetUpMapLayout(adapter);
-  SetStationPosition(60, 25);
+  UseMap(adapter, MapViewKind::kAzimuthal);
   WriteFixtureMap({{40, 328, 376}});
-  State.MapView = MapViewKind::kAzimuthal;
   LoadAndDrawMap();
 }
 
@@ -103,10 +110,8 @@ TEST(AzimuthalFigure, LandSeaRimRingsSpokesAndNumbers) {
 
 TEST(AzimuthalFigure, StationCrossAtTheCentreAtEveryLatitude) {
   for (double lat : {60.0, 89.5, -89.5, 0.0}) {
-    SetUpMapLayout(Adapter::Vga);
-    SetStationPosition(lat, 25);
+    UseMap(Adapter::Vga, MapViewKind::kAzimuthal, lat);
     WriteFixtureMap({});
-    State.MapView = MapViewKind::kAzimuthal;
     LoadAndDrawMap();
     DrawStationMark();
     EXPECT_TRUE(State.StationMarkShown) << lat;
@@ -116,7 +121,7 @@ TEST(AzimuthalFigure, StationCrossAtTheCentreAtEveryLatitude) {
 
 TEST(AzimuthalFigure, RoundOnEga) {
   DrawAzimuthalFixture(Adapter::Ega);
-  const DiscFit disc = AzimuthalMapProjection().Disc();
+  const DiscFit disc = dynamic_cast<const AzimuthalMapProjection&>(MapProjectionInUse()).Plane().Disc();
   // As wide across on the monitor as it is high.
   EXPECT_NEAR(disc.RadiusX, disc.RadiusY * 480 / 350.0, 1e-9);
   ExpectPixels({{320, 54, kFrame, "rim at the top"}, {486, 175, kFrame, "rim at 90 degrees"}});
@@ -126,15 +131,11 @@ TEST(MapRuns, ClippedToTheScreenAlike) {
   // A run of the format's whole range draws what the screen's width does,
   // on the world map and on the azimuthal map.
   for (MapViewKind view : {MapViewKind::kWorld, MapViewKind::kAzimuthal}) {
-    SetUpMapLayout(Adapter::Vga);
-    SetStationPosition(60, 25);
-    State.MapView = view;
+    UseMap(Adapter::Vga, view);
     WriteFixtureMap({{40, -32768, 32767}, {60, 32767, -32768}, {-5, 0, 100}, {32767, 5, 6}});
     LoadAndDrawMap();
     const uint64_t extremes = FramebufferChecksum();
-    SetUpMapLayout(Adapter::Vga);
-    SetStationPosition(60, 25);
-    State.MapView = view;
+    UseMap(Adapter::Vga, view);
     WriteFixtureMap({{40, 0, 639}, {60, 639, 0}});
     LoadAndDrawMap();
     EXPECT_EQ(FramebufferChecksum(), extremes) << static_cast<int>(view);
@@ -142,9 +143,7 @@ TEST(MapRuns, ClippedToTheScreenAlike) {
 }
 
 TEST(MapSwitch, KeyADrawsTheOtherMapWithTheOverlays) {
-  ResetHeadlessPc();
-  SetUpMapLayout(Adapter::Vga);
-  SetStationPosition(60, 25);
+  UseMap(Adapter::Vga, MapViewKind::kWorld);
   WriteFixtureMap({{40, 328, 376}});
   LoadAndDrawMap();
   DrawStationMark();
