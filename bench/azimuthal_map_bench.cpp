@@ -73,8 +73,8 @@ std::string WriteExtremeMap(const std::string& shipped) {
   while (in.read(record, sizeof record)) {
     const int16_t row = static_cast<int16_t>((record[2] & 0xFF) | (record[3] << 8));
     if (row != 0) {
-      record[4] = 0x00, record[5] = static_cast<char>(0x80);             // -32768
-      record[6] = static_cast<char>(0xFF), record[7] = 0x7F;             // 32767
+      record[4] = 0x00, record[5] = static_cast<char>(0x80);  // -32768
+      record[6] = static_cast<char>(0xFF), record[7] = 0x7F;  // 32767
     }
     out.write(record, sizeof record);
   }
@@ -89,13 +89,16 @@ int main(int argc, char** argv) {
   if (!std::getenv("PC_DISPLAY")) setenv("PC_DISPLAY", "headless", 1);
   StartPc("palloke");
   const int runs = 15;
-  struct Case { const char* name; Adapter adapter; };
+  struct Case {
+    const char* name;
+    Adapter adapter;
+  };
   bool failed = false;
   for (const Case& c : {Case{"VGA", Adapter::Vga}, Case{"EGA", Adapter::Ega}, Case{"CGA", Adapter::Cga}}) {
     const double first = DrawOnce(c.adapter, MapViewKind::kAzimuthal);
     const double median = MedianOf(runs, c.adapter, MapViewKind::kAzimuthal);
-    std::printf("azimuthal map, %s: first drawing %.1f ms, median of %d %.1f ms (limit 100 ms)\n", c.name, first,
-                runs, median);
+    std::printf("azimuthal map, %s: first drawing %.1f ms, median of %d %.1f ms (limit 100 ms)\n", c.name, first, runs,
+                median);
     failed = failed || first >= 100 || median >= 100;
   }
   const double shipped = MedianOf(runs, Adapter::Vga, MapViewKind::kWorld);

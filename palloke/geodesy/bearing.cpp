@@ -91,8 +91,7 @@ GreatCircle ComputeGreatCircle(const GeoPosition& station, const GeoPosition& ta
   else if (std::fabs(dLonDeg) > 0.001) {
     ComputeGeneralCase(station, target, circle);
     SnapBearingOverPole(station, target, circle);
-  }
-  else ComputeMeridianCase(station, target, circle);
+  } else ComputeMeridianCase(station, target, circle);
   if (circle.HasBearing()) circle.Long = LongPathOf(circle.BearingDeg, circle.DistanceKm);
   return circle;
 }

@@ -69,8 +69,7 @@ void AzimuthalEquidistant::PositionOf(const PlanePointKm& point, double& latRad,
   const double sinArc = std::sin(arc), cosArc = std::cos(arc);
   const double sinLat = sinCentreLat_ * cosArc + cosCentreLat_ * sinArc * std::cos(bearing);
   latRad = std::asin(std::clamp(sinLat, -1.0, 1.0));
-  const double dLon =
-      std::atan2(std::sin(bearing) * sinArc * cosCentreLat_, cosArc - sinCentreLat_ * std::sin(latRad));
+  const double dLon = std::atan2(std::sin(bearing) * sinArc * cosCentreLat_, cosArc - sinCentreLat_ * std::sin(latRad));
   lonRad = WrapLon(centreLonRad_ + dLon);
 }
 

@@ -67,8 +67,7 @@ void DrawNumbers(const DiscFit& disc) {
 
 }  // namespace
 
-LandRaster::LandRaster(const MapRun* runs, int count)
-    : cells_(kRasterRows * kRasterColumns, 0) {
+LandRaster::LandRaster(const MapRun* runs, int count) : cells_(kRasterRows * kRasterColumns, 0) {
   for (int i = 0; i < count; ++i) {
     const auto& run = runs[i];
     if (run.Row < 0 || run.Row >= kRasterRows) continue;

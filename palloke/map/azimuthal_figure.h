@@ -22,9 +22,9 @@ class LandRaster {
 };
 
 struct AzimuthalColours {
-  int Ink;     // the land, the rings and spokes (flipped like the grid)
-  int Paper;   // the sea and the screen round the disc
-  int Frame;   // the rim and the numbers
+  int Ink;    // the land, the rings and spokes (flipped like the grid)
+  int Paper;  // the sea and the screen round the disc
+  int Frame;  // the rim and the numbers
 };
 
 // Every pixel from the top of the disc's room (below the prompt rows) to

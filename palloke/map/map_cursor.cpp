@@ -111,8 +111,7 @@ void WriteCursorStepsLine() {
   if (State.MapView == MapViewKind::kAzimuthal)
     // TRANSLATORS: at most 77 cells
     WritePromptAt(3, State.PromptRow2, Tr("Askeleet: F1 50 km  F2 250 km  F3 1000 km   A: maailmankartta"));
-  else
-    WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
+  else WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
 }
 
 void PlaceCursorForMap() {

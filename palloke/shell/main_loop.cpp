@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
@@ -17,7 +18,6 @@
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
 #include "palloke/shell/long_path_turn.h"
-#include "palloke/dialog/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
 #include "palloke/sun/sun_overlay.h"

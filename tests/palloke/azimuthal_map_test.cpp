@@ -7,10 +7,10 @@
 #include "palloke/map/azimuthal_equidistant.h"
 #include "palloke/map/azimuthal_figure.h"
 #include "palloke/map/azimuthal_map_projection.h"
-#include "palloke/map/map_projection.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
@@ -46,7 +46,10 @@ bool AnyPixelOf(int colour, int left, int top, int right, int bottom) {
 }  // namespace
 
 TEST(AzimuthalDisc, LargestRoundDiscOfEachAdapter) {
-  struct Case { int width, height, cellRows; double cx, cy, rx, ry; };
+  struct Case {
+    int width, height, cellRows;
+    double cx, cy, rx, ry;
+  };
   // Between text row 3 and row 23, 12 pixels left for the bearing numbers;
   // EGA's and CGA's pixels are 480/350 and 480/200 times as tall as wide.
   const Case cases[] = {{640, 480, 16, 320, 200, 140, 140},
@@ -63,10 +66,12 @@ TEST(AzimuthalDisc, LargestRoundDiscOfEachAdapter) {
 
 TEST(AzimuthalProjection, BearingsAndDistancesOfThePlane) {
   const AzimuthalEquidistant map(60 * kRad, 25 * kRad, FitDisc(640, 480, 16));
-  struct Case { double east, north, lat, lon; };
+  struct Case {
+    double east, north, lat, lon;
+  };
   // Straight north from 60 N runs over the pole: 12 000 km is 108 degrees.
-  const Case cases[] = {{0, 12000, 180 - 60 - 108, 25 - 180}, {0, -6660, 60 - 6660 * 0.009, 25},
-                        {0, 0, 60, 25}, {0, 10000 / 3.0, 90, 0}};
+  const Case cases[] = {
+      {0, 12000, 180 - 60 - 108, 25 - 180}, {0, -6660, 60 - 6660 * 0.009, 25}, {0, 0, 60, 25}, {0, 10000 / 3.0, 90, 0}};
   for (const auto& c : cases) {
     double lat = 0, lon = 0;
     map.PositionOf({c.east, c.north}, lat, lon);
@@ -158,9 +163,13 @@ TEST(MapSwitch, KeyADrawsTheOtherMapWithTheOverlays) {
 }
 
 TEST(MapSetting, WorldAzimuthalOrRefused) {
-  struct Case { const char* value; bool taken; MapViewKind view; };
-  const Case cases[] = {{nullptr, true, MapViewKind::kWorld}, {"", true, MapViewKind::kWorld},
-                        {"world", true, MapViewKind::kWorld}, {"azimuthal", true, MapViewKind::kAzimuthal},
+  struct Case {
+    const char* value;
+    bool taken;
+    MapViewKind view;
+  };
+  const Case cases[] = {{nullptr, true, MapViewKind::kWorld},      {"", true, MapViewKind::kWorld},
+                        {"world", true, MapViewKind::kWorld},      {"azimuthal", true, MapViewKind::kAzimuthal},
                         {"Azimuthal", false, MapViewKind::kWorld}, {"polar", false, MapViewKind::kWorld}};
   for (const auto& c : cases) {
     if (c.value) setenv("PALLOKE_MAP", c.value, 1);

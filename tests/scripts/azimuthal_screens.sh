@@ -65,18 +65,7 @@ for key in "${keys[@]}"; do xdotool key --window "$window" "$key"; sleep 0.1; do
 watch window "$window"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
 
-(cd "$work" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry 90x36+0+0 \
-   -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty PC_CLOCK=2026-06-21T14:00:05 PALLOKE_MAP=azimuthal \
-   ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$work/xterm.log" &
-program_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$program_pid" 2>/dev/null | tail -1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no xterm window"
-sleep 1.5
+start_palloke_in_xterm "$work" PC_CLOCK=2026-06-21T14:00:05 PALLOKE_MAP=azimuthal
 for key in "${keys[@]}"; do xdotool key --window "$window" "$key"; sleep 0.1; done
 watch sixel "$window"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
