@@ -19,7 +19,7 @@ const SettingInfo kKnownSettings[] = {
     {"printer", "PC_PRINTER", "lp[:QUEUE]|file:PATH|none", "where LINKAARI prints (lp: the CUPS default)", true},
     {"data", "PALLOKE_DATA", "FOLDER", "the data files (and where dta cty writes)", true},
     {"rotator-timeout", "PALLOKE_ROTATOR_TIMEOUT", "SECONDS", "how long a turn may take (120)", true},
-    {"map", "PALLOKE_MAP", "world|azimuthal", "the map at start", false},
+    {"map", "PALLOKE_MAP", "world|azimuthal", "the map at start (A on a map screen switches)", true},
     {"wsjtx", "PALLOKE_WSJTX", "HOST:PORT", "where WSJT-X or JTDX sends its datagrams", false},
     {"n1mm", "PALLOKE_N1MM", "HOST:PORT", "where N1MM Logger+'s rotor packets come (127.0.0.1:12040)", true},
     {"n1mm-rotor", "PALLOKE_N1MM_ROTOR", "NAME", "the rotor name of the packets and the heading (PALLOKE)", true},

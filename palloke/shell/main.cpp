@@ -4,6 +4,8 @@
 #include "common/info_options.h"
 #include "common/settings.h"
 #include "common/translation.h"
+#include "palloke/map/map_choice.h"
+#include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd;
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
   StartSettings("palloke", argc, argv);
+  State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
   StartPc("palloke");
   SetProgramEndAction(LastRotatorActs);
