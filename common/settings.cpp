@@ -124,14 +124,25 @@ bool ReadSettingsFile(const std::string& path, std::string& text, std::string& r
   return taken;
 }
 
+bool OwnOption(const std::string& argument, const char* const* ownOptions) {
+  for (const char* const* option = ownOptions; option && *option; ++option)
+    if (argument == *option) return true;
+  return false;
+}
+
 // The --name=value options out of argv; "--" ends them (what follows stays).
-void TakeOptions(int& argc, char** argv, SettingValue values[]) {
+void TakeOptions(int& argc, char** argv, SettingValue values[], const char* const* ownOptions) {
   int kept = 1;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (optionsEnded || argument.rfind("--", 0) != 0) {
       argv[kept++] = argv[i];
+      continue;
+    }
+    if (OwnOption(argument, ownOptions)) {
+      argv[kept++] = argv[i];
+      if (i + 1 < argc) argv[kept++] = argv[++i];
       continue;
     }
     if (argument == "--") {
@@ -187,10 +198,10 @@ std::string SettingsFilePath() {
   return "";
 }
 
-void StartSettings(const char* programName, int& argc, char** argv) {
+void StartSettings(const char* programName, int& argc, char** argv, const char* const* ownOptions) {
   SettingsRecord& record = Settings();
   record.ProgramName = programName;
-  TakeOptions(argc, argv, record.FromCommandLine);
+  TakeOptions(argc, argv, record.FromCommandLine, ownOptions);
   const std::string path = SettingsFilePath();
   std::string text, reason;
   if (!path.empty()) {

@@ -27,12 +27,14 @@ struct SettingValue {
 };
 
 // Takes the --name=value options out of the command line (the program's
-// own arguments stay, in order) and reads the settings file. An unknown
+// own arguments stay, in order: `ownOptions`, a null-ended list of the
+// program's own --options, each keeps the argument after it) and reads the
+// settings file. An unknown
 // option, an option without a value, an unknown name or a line that is no
 // setting in the file, and a file that is there but cannot be read end the
 // program with code 2 and a line on stderr. A missing file is no error.
 // Before this call Setting() reads the environment alone.
-void StartSettings(const char* programName, int& argc, char** argv);
+void StartSettings(const char* programName, int& argc, char** argv, const char* const* ownOptions = nullptr);
 
 // The value of the setting `name` (a name of kKnownSettings). An empty
 // value counts as not given, wherever it stands.

@@ -8,6 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/chart_command.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -18,7 +19,9 @@ const char kUsageStart[] =
     "  ?  how to ask for the latitude and longitude grid, then end\n"
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
-    "  --help, --version  this text; the version\n";
+    "  --help, --version  this text; the version\n"
+    "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n";
 
 const char kUsageEnd[] =
     "  (data: the installed palloke makes a per-user copy in\n"
@@ -40,7 +43,9 @@ int main(int argc, char** argv) {
   StartTranslations("palloke");
   const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd;
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
-  StartSettings("palloke", argc, argv);
+  static const char* const kChartOptions[] = {kChartOption, kStationOption, nullptr};
+  StartSettings("palloke", argc, argv, kChartOptions);
+  if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
   StartPc("palloke");

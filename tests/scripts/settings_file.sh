@@ -111,6 +111,10 @@ printf 'data = %s\n' "$work/mydata" > "$conf"
 (cd "$work/elsewhere" && PC_DISPLAY=headless PC_KEYS='xxxEE{dump list}' PC_DUMP_DIR="$work" timeout 20 \
    "$BUILD_DIR/palloke" R > /dev/null 2>&1) || true
 grep -q "1 Helsinki" "$work/list.txt" || fail "data = FOLDER: QTH.DTA not read there"
+cp "$SOURCE_DIR/data/KARPISTE.DTA" "$work/mydata/"
+(cd "$work/elsewhere" && "$BUILD_DIR/palloke" --azimuthal-chart "$work/chart.svg" --station KP20LE) ||
+  fail "the chart with data = FOLDER: exit $?"
+[ -s "$work/chart.svg" ] || fail "no chart"
 printf 'Finland:  15:  18:  EU:  61.38:  -24.82:  -2.0:  OH:\n    OF,OG,OH;\n' > "$work/one.dat"
 (cd "$work/elsewhere" && "$BUILD_DIR/dta" cty "$work/one.dat" > /dev/null) || fail "dta cty: exit $?"
 [ -s "$work/mydata/QRAC.DTA" ] && [ -s "$work/mydata/CALLAND.DTA" ] || fail "dta cty did not write into data"
