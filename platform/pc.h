@@ -23,6 +23,11 @@ void StartPc(const char* programName);
 // nothing is left on it, then the listing collected for the printer is
 // sent, or kept in its file, which is named on standard error.
 [[noreturn]] void EndProgramOnSignal(int signalNumber);
+// The program's last acts, before its screen closes (PALLOKE parks the
+// antenna); the text the action returns (UTF-8 lines) goes to standard
+// error once the screen is gone. ExitProgram and an end on a signal call
+// it, once.
+void SetProgramEndAction(std::string (*action)());
 
 // -------------------------------------------------------------- text screen
 
