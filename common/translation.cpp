@@ -45,6 +45,12 @@ bool IsCLocale(const char* name) {
   return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
 }
 
+// C and POSIX with a character set (C.UTF-8): no language of their own.
+bool IsCLocaleVariant(const char* name) {
+  const std::string language(name, std::strcspn(name, "_.@"));
+  return language == "C" || language == "POSIX";
+}
+
 const char* NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
@@ -104,14 +110,14 @@ std::string ChosenLanguage(const std::string& folder, const std::string& domain)
   const char* named = MessagesLocaleOfEnvironment();
   if (named && IsCLocale(named)) return "";
   const char* language = NonEmptyEnv("LANGUAGE");
-  if (!language && !named) return "";
+  if (!language && (!named || IsCLocaleVariant(named))) return "";
   const std::string list = language ? language : named;
   for (size_t start = 0; start <= list.size();) {
     size_t end = list.find(':', start);
     if (end == std::string::npos) end = list.size();
     const std::string entry = list.substr(start, end - start);
     start = end + 1;
-    if (entry.empty() || IsCLocale(entry.c_str())) continue;
+    if (entry.empty() || IsCLocaleVariant(entry.c_str())) continue;
     if (LanguageOf(entry) == "fi") return "fi";
     if (HasCatalog(folder, domain, entry)) return entry;
   }

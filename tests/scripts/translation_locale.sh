@@ -23,6 +23,8 @@ check "$english" LANG=fi_FI.UTF-8 LANGUAGE=en:fi
 check "$english" LANG=C.UTF-8 LC_ALL=en_GB.UTF-8
 check "$finnish"
 check "$finnish" LANG=C
+check "$finnish" LANG=C.UTF-8
+check "$finnish" LC_ALL=C.utf8 LANG=de_DE.UTF-8
 check "$finnish" LANG=C LANGUAGE=en
 check "$finnish" LC_ALL=POSIX LANG=en_GB.UTF-8
 check "$finnish" LANG=POSIX
