@@ -111,11 +111,10 @@ std::string ReadLine(int maxLength) {
   return EditLine(maxLength, [](const std::string&) { return LineVerdict::Taken; });
 }
 
-std::string ReadLineAccepted(const std::string& emptyLineText,
-                             const std::function<bool(const std::string&)>& accepts, int maxLength) {
+std::string ReadLineAccepted(const std::string& emptyLineText, const std::function<bool(const std::string&)>& accepts,
+                             int maxLength) {
   return EditLine(
-      maxLength,
-      [&](const std::string& line) { return accepts(line) ? LineVerdict::Taken : LineVerdict::Wiped; },
+      maxLength, [&](const std::string& line) { return accepts(line) ? LineVerdict::Taken : LineVerdict::Wiped; },
       emptyLineText);
 }
 

@@ -82,8 +82,8 @@ std::string ReadLine(int maxLength = 127);
 // A typed line that `accepts` takes: Enter on a blank line takes
 // `emptyLineText`, written as if typed; a refused line rings the bell and is
 // wiped, to be typed again.
-std::string ReadLineAccepted(const std::string& emptyLineText,
-                             const std::function<bool(const std::string&)>& accepts, int maxLength = 127);
+std::string ReadLineAccepted(const std::string& emptyLineText, const std::function<bool(const std::string&)>& accepts,
+                             int maxLength = 127);
 // Parses a typed line by the rules above; false when the number does not
 // fit in [minValue, maxValue]. Exposed for tests and fuzzing.
 bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);

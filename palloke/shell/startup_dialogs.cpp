@@ -50,7 +50,8 @@ bool ParseUtcOffset(const std::string& line, int& minutes) {
     ++i;
     double scale = 0.1;
     int decimals = 0;
-    while (i < line.size() && IsDigit(line[i]) && decimals < 6) fraction += (line[i++] - '0') * scale, scale /= 10, ++decimals;
+    while (i < line.size() && IsDigit(line[i]) && decimals < 6)
+      fraction += (line[i++] - '0') * scale, scale /= 10, ++decimals;
   }
   skipBlanks();
   if (i != line.size()) return false;

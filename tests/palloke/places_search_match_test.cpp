@@ -42,7 +42,7 @@ TEST(SearchMatch, NamesAndPrefixesIgnoreBlanksAndCaseBothWays) {
 TEST(SearchMatch, FromTheStartOfALaterWordOrTheInitials) {
   const MatchCase cases[] = {
       {"ZL1 / New Zealand", "zealand", true},
-      {"ZL1 / New Zealand", "Newzea", true},  // blanks count on neither side, over words too
+      {"ZL1 / New Zealand", "Newzea", true},   // blanks count on neither side, over words too
       {"ZL1 / New Zealand", "ealand", false},  // inside a word
       {"ZL1 / New Zealand", "ZL1", false},     // the first word is the first try's
       {"United States of America", "USA", true},

@@ -136,8 +136,8 @@ TEST(SearchPlaces, EnterListsEverythingAndUnlistedNumbersInRangeCount) {
 }
 
 TEST(SearchPlaces, FromAWordInsideTheNamesWhenNoneBeginsWithIt) {
-  const std::vector<Entry> places = {{3, "Vera Cruz", 19.2, -96.1}, {7, "Sao Paulo", -23.5, -46.6},
-                                     {9, "Santa Cruz", -17.8, -63.2}};
+  const std::vector<Entry> places = {
+      {3, "Vera Cruz", 19.2, -96.1}, {7, "Sao Paulo", -23.5, -46.6}, {9, "Santa Cruz", -17.8, -63.2}};
   LoadTable("X", places);
   const auto words = RunInStages(SearchPlaces, {"cruz{Enter}", "K10{Enter}"});
   EXPECT_EQ(Layout({{1, "  4 Vera Cruz"}, {21, " 10 Santa Cruz"}}), words[0].Row(10));

@@ -131,8 +131,8 @@ TEST(EnterClockOffset, TakesHalfAndQuarterHours) {
   const struct {
     const char* Typed;
     int Minutes;
-  } cases[] = {{"5.5", 330},   {"5:30", 330},  {"-3.5", -210}, {"-3:30", -210}, {"5.75", 345},
-               {"5:45", 345},  {" +5,5 ", 330}, {"-0:30", -30}, {"12:45", 765},  {"-9.5", -570}};
+  } cases[] = {{"5.5", 330},  {"5:30", 330},   {"-3.5", -210}, {"-3:30", -210}, {"5.75", 345},
+               {"5:45", 345}, {" +5,5 ", 330}, {"-0:30", -30}, {"12:45", 765},  {"-9.5", -570}};
   for (const auto& c : cases) {
     FreshState("");
     QueueKeys(std::string(c.Typed) + "{Enter}");

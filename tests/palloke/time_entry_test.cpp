@@ -177,7 +177,12 @@ TEST_F(TimeEntry, StartDateTimeRefusalsAndLeapDay) {
 TEST_F(TimeEntry, ClockOffsetAcrossMidnight) {
   struct Case {
     int y, mo, d, h, mi, s, offsetMinutes;
-    double year; int month; double day; double hour; int utMinute; const char* text;
+    double year;
+    int month;
+    double day;
+    double hour;
+    int utMinute;
+    const char* text;
   };
   const Case cases[] = {
       {1996, 3, 1, 1, 30, 0, 120, 1996, 2, 29, 23, 30, " 23.30.00"},
