@@ -8,6 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/chart_command.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -19,6 +20,8 @@ const char kUsage[] =
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
     "  --help, --version  this text; the version\n"
+    "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n"
     "Settings (environment):\n"
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   StartTranslations("palloke");
   const std::string usage = std::string(kUsage) + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
+  if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   std::string settingError;
   if (!MapViewFromSettings(State.MapView, settingError)) {
     std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
