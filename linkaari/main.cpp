@@ -25,7 +25,7 @@ const char kUsageEnd[] = TrNoop(
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");  // one catalog for all the programs
-  const std::string usage = TrUtf8(kUsage) + SettingsUsage() + TrUtf8(kUsageEnd);
+  const std::string usage = TrUtf8(kUsage) + SettingsUsage() + TrUtf8(kUsageEnd) + TrUtf8(kScreenLanguageNote);
   if (PrintInfoOption(argc, argv, "linkaari", usage.c_str())) return 0;
   StartSettings("linkaari", argc, argv);
   StartPc("linkaari");

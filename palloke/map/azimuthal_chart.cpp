@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cctype>
 #include <cmath>
@@ -138,15 +139,15 @@ void DrawChart(cairo_t* cr, const ChartStation& station, const MapRun* runs, int
   TextCentred(cr, kPageWidth / 2, 70, Utf8(Tr("Atsimutaalinen kartta: ")) + Utf8(station.Name));
   cairo_set_font_size(cr, 10);
   TextCentred(cr, kPageWidth / 2, 90, position);
-  // TRANSLATORS: at most 90 cells: under the printed chart's title
   TextCentred(cr, kPageWidth / 2, 106,
+              // TRANSLATORS: at most 90 cells: under the printed chart's title
               Utf8(Tr("Suunta ja et\x84isyys keskipisteest\x84 suoraan, renkaat 5000 km v\x84lein")));
   cairo_set_font_size(cr, 9);
   TextCentred(cr, kPageWidth / 2, kDiscCentreY + kDiscRadius + 40,
               Utf8(Tr("Reuna: antipodi")) + "  L=" + FormatFixed(-station.LatDeg, 8, 4) +
                   "  P=" + FormatFixed(antipodeLon, 9, 4));
-  // TRANSLATORS: at most 90 cells: at the foot of the printed chart
   TextCentred(cr, kPageWidth / 2, kPageHeight - 40,
+              // TRANSLATORS: at most 90 cells: at the foot of the printed chart
               Utf8(Tr("PALLOKE: atsimutaalinen oikeapituinen projektio, maapallo 40 000 km")));
 }
 
@@ -187,6 +188,10 @@ bool WriteAzimuthalChart(const std::string& path, const ChartStation& station, c
     status = cairo_surface_write_to_png(surface, path.c_str());
   }
   cairo_surface_destroy(surface);
+  // The chart is the program's last work: cairo's and fontconfig's caches
+  // go with it, so that nothing is left allocated at the end.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     error = "cannot write " + path + ": " + cairo_status_to_string(status);
     return false;

@@ -27,21 +27,25 @@ const char kUsageEnd[] =
     "  (data: the installed palloke makes a per-user copy in\n"
     "  ${XDG_DATA_HOME:-~/.local/share}/palloke when none is set)\n"
     "Tests: PC_KEYS, PC_DUMP_DIR and PC_CLOCK=YYYY-MM-DDTHH:MM:SS, environment only.\n"
+    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
+    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
+    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+
+// The keys are those of the Finnish screens; a translation names its own.
+const char kKeys[] = TrNoop(
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
     "  round the great circle, and P again back to the short way; Esc stops a\n"
-    "  turn of the antenna.\n"
-    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
-    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
-    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+    "  turn of the antenna. F4 ends the program at the start screens and at\n"
+    "  every question (the listing kept as at any other end).\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd;
+  const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
   static const char* const kChartOptions[] = {kChartOption, kStationOption, nullptr};
   StartSettings("palloke", argc, argv, kChartOptions);
