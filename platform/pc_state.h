@@ -41,7 +41,7 @@ struct PcState {
   GraphicsState Graphics;
   Adapter DetectedAdapter = Adapter::Vga;
   std::deque<uint8_t> KeyQueue;  // codes not yet read (0 + scan for extended keys)
-  bool MouseClicksAccepted = false;  // the program asks for clicks (AcceptMouseClicks)
+  bool MouseClicksAccepted = false;                  // the program asks for clicks (AcceptMouseClicks)
   std::deque<std::pair<int, int>> MouseClickPixels;  // graphics pixel of each click queued as a key
   int BellCount = 0;
   bool ScreenChanged = true;     // the backend redraws when set

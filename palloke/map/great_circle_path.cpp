@@ -79,7 +79,8 @@ std::vector<GeoPoint> LongPathPositions() {
   const double bearingRad = (State.Course.BearingDeg + 180) / State.DegreesPerRadian;
   std::vector<GeoPoint> positions;
   for (double t = step; t < end; t += step) {
-    const double sinLat = State.Station.SinLat * std::cos(t) + State.Station.CosLat * std::sin(t) * std::cos(bearingRad);
+    const double sinLat =
+        State.Station.SinLat * std::cos(t) + State.Station.CosLat * std::sin(t) * std::cos(bearingRad);
     const double lat = ArcSinClamped(sinLat);
     const double dLon = std::atan2(std::sin(bearingRad) * std::sin(t) * State.Station.CosLat,
                                    std::cos(t) - State.Station.SinLat * sinLat);

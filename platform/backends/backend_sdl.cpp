@@ -384,8 +384,7 @@ class SdlBackend : public Backend {
         return false;
       case SDL_KEYDOWN:
         return HandleKeyDown(event.key.keysym);
-      case SDL_MOUSEBUTTONDOWN:
-        return HandleClick(event.button);
+      case SDL_MOUSEBUTTONDOWN: return HandleClick(event.button);
       case SDL_TEXTINPUT:
         if (dropNextText_) {
           dropNextText_ = false;

@@ -52,8 +52,8 @@ bool ParseBraced(const std::string& inner, ScriptToken& token) {
     if (inner.rfind(prefix, 0) != 0) continue;
     int x = -1, y = -1, used = 0;
     const std::string rest = inner.substr(prefix.size());
-    if (std::sscanf(rest.c_str(), "%4d %4d%n", &x, &y, &used) != 2 || used != static_cast<int>(rest.size()) ||
-        x < 0 || y < 0)
+    if (std::sscanf(rest.c_str(), "%4d %4d%n", &x, &y, &used) != 2 || used != static_cast<int>(rest.size()) || x < 0 ||
+        y < 0)
       return false;
     token = ScriptToken{};
     token.TokenKind = ScriptToken::Click;
