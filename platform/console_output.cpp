@@ -73,8 +73,10 @@ void DrawCellIntoGraphics(int column, int row, int foreground) {
   const uint8_t ink = static_cast<uint8_t>(foreground & g.ColourMask);
   for (int y = 0; y < cellRows; ++y) {
     if (top + y >= g.Height) break;
-    for (int x = 0; x < 8; ++x)
+    for (int x = 0; x < 8; ++x) {
       g.Pixels[top + y][left + x] = (glyph[y] & (0x80 >> x)) ? ink : 0;
+      g.Marks[top + y][left + x] = 0;
+    }
   }
   MarkScreenChanged();
 }

@@ -8,6 +8,7 @@
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
 #include "palloke/typed_constants.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void RecordAndDrawDot(int16_t x, int16_t y) {
   const int n = State.PathPointCount++;
   State.PathX[n] = x;
   State.PathY[n] = y;
+  const MarkScope mark(MarkKind::kPath, true);
   if (State.MapLayout == MapLayoutKind::kCga) {
     FlipToPaper(x, y);
     return;

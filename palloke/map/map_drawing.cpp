@@ -66,6 +66,7 @@ void DrawMapFigure() {
 // Outer rectangle from `top` to `outerBottom`, inner frame lines down to
 // `innerBottom`; the two share the top edge.
 void DrawFrame(int top, int innerBottom, int outerBottom) {
+  const MarkScope mark(MarkKind::kFrame, true);
   Line(20, top, 620, top);
   Line(620, top, 620, outerBottom);
   Line(620, outerBottom, 20, outerBottom);
@@ -76,6 +77,7 @@ void DrawFrame(int top, int innerBottom, int outerBottom) {
 }
 
 void DrawAxes(int equatorRow, int top, int bottom) {
+  const MarkScope mark(MarkKind::kFrame, true);
   for (int x = 30; x <= 610; ++x) FlipToInk(x, equatorRow);
   for (int y = top; y <= bottom; ++y) FlipToInk(kMeridianColumn, y);
 }

@@ -67,6 +67,7 @@ void DrawStationMark() {
     WriteMapText(6, 18, Tr("Ulkona kartalta"));
   } else {
     State.StationMarkShown = true;
+    const MarkScope mark(MarkKind::kStation, true);
     int16_t px, py;
     MapPixelOf(State.StationLatRad, State.StationLonRad, px, py);
     const int s = State.MapRowScale;
@@ -95,6 +96,7 @@ void ToggleTargetMark() {
       int16_t px = State.CursorX, py = State.CursorY;
       if (!State.PickOnMap) MapPixelOf(State.TargetLatRad, State.TargetLonRad, px, py);
       State.TargetMarkShown = !State.TargetMarkShown;
+      const MarkScope mark(State.PickOnMap ? MarkKind::kCursor : MarkKind::kTarget, State.TargetMarkShown);
       const int s = State.MapRowScale;
       // First stroke, upper left to lower right, without the centre dot.
       FlipMarkDot(px - 4, py - 2 * s);
@@ -124,6 +126,7 @@ void ToggleTargetMark() {
 void EraseMapPath() {
   assert(State.PathPointCount >= 0 && State.PathPointCount <= kPathPointLimit);
   if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) {
+    const MarkScope mark(MarkKind::kPath, false);
     for (int i = 0; i < State.PathPointCount; ++i) {
       const int x = State.PathX[i], y = State.PathY[i];
       FlipToPaper(x, y);

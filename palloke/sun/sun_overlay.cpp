@@ -5,6 +5,7 @@
 #include "common/math_constants.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/program_state.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void DrawSubsolarMark() {
   int16_t x0, y0;
   MapPixelOf(State.SunDeclinationRad, State.SubsolarLonRad, x0, y0);
   const int s = State.MapRowScale;
+  const MarkScope mark(MarkKind::kSun, true);
   for (int i = 1; i <= kSunMarkDots; ++i) {
     const int k = i <= 11 ? i - 1 : i - 12;
     State.SunMarkX[i - 1] = static_cast<int16_t>(i <= 11 ? x0 - 10 + 2 * k : x0 + 10 - 2 * k);
@@ -32,6 +34,7 @@ void RecordTerminatorPoint(int16_t x, int16_t y) {
   State.TerminatorX[State.TerminatorCount] = x;
   State.TerminatorY[State.TerminatorCount] = y;
   ++State.TerminatorCount;
+  const MarkScope mark(MarkKind::kDayNight, true);
   if (State.MapLayout == MapLayoutKind::kCga) FlipToPaper(x, y);
   else FlipToInk(x, y);
 }
@@ -75,12 +78,15 @@ void DrawSunOverlay() {
 
 void EraseSunOverlay() {
   if (State.SunDrawn > 0) {
+    BeginMark(MarkKind::kSun, false);
     for (int i = 1; i <= kSunMarkDots; ++i) {
       if (i == kMarkCentreDot) continue;
       FlipToPaper(State.SunMarkX[i - 1], State.SunMarkY[i - 1]);
       FlipToPaper(State.SunMarkX[i - 1] + 1, State.SunMarkY[i - 1]);
     }
+    BeginMark(MarkKind::kDayNight, false);
     for (int j = 0; j < State.TerminatorCount; ++j) FlipToPaper(State.TerminatorX[j], State.TerminatorY[j]);
+    EndMark();
   }
   State.TerminatorCount = 0;
 }

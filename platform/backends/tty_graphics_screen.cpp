@@ -88,7 +88,7 @@ void TerminalGraphicsScreen::Flash(bool on) {
   reversed_ = on;
   if (!laidOut_) Present(true);
   if (symbols_) {
-    DrawSymbolRows(0, symbols_->Rows());
+    for (int row = 0; row < symbols_->Rows(); ++row) DrawSymbolRow(row);
     refresh();
     return;
   }
@@ -123,37 +123,35 @@ void TerminalGraphicsScreen::Present(bool whole) {
 }
 
 void TerminalGraphicsScreen::PresentSymbols(bool whole) {
-  int firstRow = 0, endRow = 0;
-  symbols_->Update(whole, firstRow, endRow);
-  DrawSymbolRows(firstRow, endRow);
-  if (whole || firstRow < endRow) refresh();
+  symbols_->Update(whole, changedRows_);
+  for (const int row : changedRows_) DrawSymbolRow(row);
+  if (whole || !changedRows_.empty()) refresh();
 }
 
-void TerminalGraphicsScreen::DrawSymbolRows(int firstRow, int endRow) {
+void TerminalGraphicsScreen::DrawSymbolRow(int row) {
   const SymbolColours colours = symbols_->Colours();
-  const int rows = std::min(endRow, std::min(LINES, symbols_->Rows()));
+  if (row >= LINES) return;
   const int columns = std::min(COLS, symbols_->Columns());
-  for (int row = firstRow; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      const SymbolCell& cell = symbols_->Cell(column, row);
-      CursesLook look;
-      int pair = 0;
-      switch (colours) {
-        case SymbolColours::Direct:
-        case SymbolColours::Indexed256:
-        case SymbolColours::Ansi16: pair = std::max(0, alloc_pair(cell.Foreground, cell.Background)); break;
-        case SymbolColours::Ansi16Fg8Bg:
-          look = PcColourLook(kAnsiToPc[cell.Foreground & 15], kAnsiToPc[cell.Background & 15] & 7, colourPairs_,
-                              brightColours_);
-          pair = look.Pair;
-          break;
-        case SymbolColours::None: break;
-      }
-      wchar_t text[2] = {static_cast<wchar_t>(cell.Character), 0};
-      if (!utf8_ && cell.Character >= 0x7F) text[0] = L'?';
-      if (reversed_) look.Attributes ^= A_REVERSE;
-      cchar_t shown;
-      setcchar(&shown, text, look.Attributes, static_cast<short>(std::min(pair, 32767)), &pair);
-      mvadd_wch(row, column, &shown);
+  for (int column = 0; column < columns; ++column) {
+    const SymbolCell& cell = symbols_->Cell(column, row);
+    CursesLook look;
+    int pair = 0;
+    switch (colours) {
+      case SymbolColours::Direct:
+      case SymbolColours::Indexed256:
+      case SymbolColours::Ansi16: pair = std::max(0, alloc_pair(cell.Foreground, cell.Background)); break;
+      case SymbolColours::Ansi16Fg8Bg:
+        look = PcColourLook(kAnsiToPc[cell.Foreground & 15], kAnsiToPc[cell.Background & 15] & 7, colourPairs_,
+                            brightColours_);
+        pair = look.Pair;
+        break;
+      case SymbolColours::None: break;
     }
+    wchar_t text[2] = {static_cast<wchar_t>(cell.Character), 0};
+    if (!utf8_ && cell.Character >= 0x7F) text[0] = L'?';
+    if (reversed_) look.Attributes ^= A_REVERSE;
+    cchar_t shown;
+    setcchar(&shown, text, look.Attributes, static_cast<short>(std::min(pair, 32767)), &pair);
+    mvadd_wch(row, column, &shown);
+  }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backends/tty_graphics_mode.h"
 
@@ -34,13 +35,14 @@ class TerminalGraphicsScreen {
  private:
   void Layout();
   void PresentSymbols(bool whole);
-  void DrawSymbolRows(int firstRow, int endRow);
+  void DrawSymbolRow(int row);
 
   TermGraphics mode_;
   bool utf8_, colourPairs_, brightColours_;
   bool laidOut_ = false;
   bool reversed_ = false;
   std::unique_ptr<SymbolPicture> symbols_;
+  std::vector<int> changedRows_;
   std::unique_ptr<PixelPicture> pixels_;
 };
 
