@@ -169,11 +169,15 @@ class TtyBackend : public Backend {
       return;
     }
     if (whole) clearok(stdscr, TRUE);
-    const int rows = std::min(LINES, kScreenRows), columns = std::min(COLS, kScreenColumns);
-    for (int row = 0; row < rows; ++row)
-      for (int column = 0; column < columns; ++column) DrawCell(row, column);
-    const int cursorRow = std::min(Pc.Text.CursorRow, rows) - 1, cursorColumn = std::min(Pc.Text.CursorColumn, columns) - 1;
-    move(std::max(cursorRow, 0), std::max(cursorColumn, 0));
+    const int columns = std::min(COLS, kScreenColumns);
+    const std::vector<int> rows = FittedTextRows(LINES, Pc.Text.CursorRow);
+    int cursorLine = 0;
+    for (int line = 0; line < static_cast<int>(rows.size()); ++line) {
+      for (int column = 0; column < columns; ++column) DrawCell(line, rows[line] - 1, column);
+      if (rows[line] == Pc.Text.CursorRow) cursorLine = line;
+    }
+    const int cursorColumn = std::min(Pc.Text.CursorColumn, columns) - 1;
+    move(cursorLine, std::max(cursorColumn, 0));
     refresh();
   }
 
@@ -268,7 +272,8 @@ class TtyBackend : public Backend {
     colours_ = true;
   }
 
-  void DrawCell(int row, int column) {
+  // Draws the PC cell (row, column) on the terminal's `line`.
+  void DrawCell(int line, int row, int column) {
     const uint8_t code = Pc.Text.Chars[row][column], attribute = Pc.Text.Attributes[row][column];
     const int foreground = attribute & 15, background = (attribute >> 4) & 7;
     CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
@@ -276,15 +281,15 @@ class TtyBackend : public Backend {
     if (flashing_) look.Attributes ^= A_REVERSE;
     // Without UTF-8 the box lines come from the terminal's line-drawing
     // set and the other characters are shown as their nearest ASCII.
-    const chtype line = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
-    if (line != 0) {
-      mvaddch(row, column, line | look.Attributes | COLOR_PAIR(look.Pair));
+    const chtype drawing = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
+    if (drawing != 0) {
+      mvaddch(line, column, drawing | look.Attributes | COLOR_PAIR(look.Pair));
       return;
     }
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
     setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
-    mvadd_wch(row, column, &cell);
+    mvadd_wch(line, column, &cell);
   }
 
   wchar_t CellCharacter(uint8_t code) const {

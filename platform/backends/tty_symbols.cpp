@@ -456,8 +456,11 @@ void SymbolPicture::PlaceTextRow(int pcRow, int gridRow) {
     runs[count++] = Run{column, end, columnOfX_[middle]};
     column = end;
   }
-  // In order, a blank apart at least, and within the grid.
-  for (int i = 1; i < count; ++i) runs[i].Column = std::max(runs[i].Column, runs[i - 1].Column + (runs[i - 1].End - runs[i - 1].First) + 1);
+  // In order, at least as far apart as on the screen (a narrower picture
+  // keeps the row's own spacing), and within the grid, where they may move
+  // up to a blank apart.
+  for (int i = 1; i < count; ++i)
+    runs[i].Column = std::max(runs[i].Column, runs[i - 1].Column + (runs[i].First - runs[i - 1].First));
   for (int i = count - 1; i >= 0; --i) {
     const int limit = i + 1 < count ? runs[i + 1].Column - 1 : columns_;
     runs[i].Column = std::min(runs[i].Column, limit - (runs[i].End - runs[i].First));
