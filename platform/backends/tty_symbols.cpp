@@ -16,16 +16,18 @@ namespace {
 constexpr int kPcToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 // The colour each mark shows in, apart from land (light green) and sea
-// (blue) and from the marks it meets: the path from the station cross and
-// the target X, the cursor's X from the path it is left with. The frame
-// keeps the colour it is drawn in. First in the list wins a cell.
+// (blue), from the frame (light red on the tall map) and from the marks it
+// meets: the path from the station cross and the target X at its ends and
+// from the day-night line it crosses. The station cross keeps the tall
+// map's light red, the frame the colour it is drawn in. First in the list
+// wins a cell.
 struct MarkLook {
   MarkKind Kind;
   int PcColour;  // -1: the colour its pixels have
 };
 constexpr MarkLook kMarkLooks[] = {
-    {MarkKind::kCursor, kLightCyan},   {MarkKind::kTarget, kLightRed}, {MarkKind::kSun, kYellow},
-    {MarkKind::kStation, kLightRed},   {MarkKind::kPath, kWhite},      {MarkKind::kDayNight, kLightMagenta},
+    {MarkKind::kCursor, kLightMagenta}, {MarkKind::kTarget, kLightMagenta}, {MarkKind::kSun, kYellow},
+    {MarkKind::kStation, kLightRed},    {MarkKind::kPath, kWhite},          {MarkKind::kDayNight, kLightCyan},
     {MarkKind::kFrame, -1},
 };
 

@@ -192,13 +192,13 @@ TEST(TerminalGraphicsChoice, SixelFromTheDeviceAttributes) {
 TEST(TerminalSymbols, AMarkShowsInItsOwnColourUntilErased) {
   struct Case {
     SymbolColours Colours;
-    int Red, Blue;
+    int Magenta, Blue;
   };
   const Case cases[] = {
-      {SymbolColours::Ansi16, 9, kAnsiBlue},
-      {SymbolColours::Ansi16Fg8Bg, 9, kAnsiBlue},
-      {SymbolColours::Indexed256, 203, 19},
-      {SymbolColours::Direct, 0xFF5555, 0x0000AA},
+      {SymbolColours::Ansi16, 13, kAnsiBlue},
+      {SymbolColours::Ansi16Fg8Bg, 13, kAnsiBlue},
+      {SymbolColours::Indexed256, 207, 19},
+      {SymbolColours::Direct, 0xFF55FF, 0x0000AA},
   };
   for (const Case& c : cases) {
     OpenMapScreen();
@@ -221,7 +221,7 @@ TEST(TerminalSymbols, AMarkShowsInItsOwnColourUntilErased) {
       for (int column : {12, 13}) {
         const SymbolCell& cell = picture.Cell(column, row);
         EXPECT_NE(U' ', cell.Character) << column << "," << row;
-        EXPECT_EQ(c.Red, cell.Foreground) << column << "," << row;
+        EXPECT_EQ(c.Magenta, cell.Foreground) << column << "," << row;
         EXPECT_EQ(c.Blue, cell.Background) << column << "," << row;
       }
     // (Direct colours keep the tint chafa's scaling gives the dots.)
