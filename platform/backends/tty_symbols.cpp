@@ -12,6 +12,29 @@
 
 namespace {
 
+// The picture is converted in tiles of this many cells, one cell high:
+// only the tiles that hold a change are converted again, and a tile is
+// always converted alike (chafa's scaling is its own within a tile).
+constexpr int kTileColumns = 8;
+
+ChafaCanvas* NewCanvas(int columns, ChafaCanvasMode mode, ChafaSymbolMap* symbols) {
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  chafa_canvas_config_set_geometry(config, columns, 1);
+  chafa_canvas_config_set_canvas_mode(config, mode);
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  // Exact PC colours in, exact colours out: no contrast or saturation boost.
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  chafa_canvas_config_set_symbol_map(config, symbols);
+  ChafaCanvas* canvas = chafa_canvas_new(config);
+  chafa_canvas_config_unref(config);
+  return canvas;
+}
+
+void UnrefCanvas(void*& canvas) {
+  if (canvas) chafa_canvas_unref(static_cast<ChafaCanvas*>(canvas));
+  canvas = nullptr;
+}
+
 // PC colour number to ANSI colour number (the curses one).
 constexpr int kPcToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
@@ -156,7 +179,8 @@ SymbolPicture::SymbolPicture(SymbolColours colours, bool sextants, bool unicode)
 }
 
 SymbolPicture::~SymbolPicture() {
-  if (rowCanvas_) chafa_canvas_unref(static_cast<ChafaCanvas*>(rowCanvas_));
+  UnrefCanvas(tileCanvas_);
+  UnrefCanvas(lastTileCanvas_);
   chafa_symbol_map_unref(static_cast<ChafaSymbolMap*>(symbolMap_));
 }
 
@@ -197,18 +221,12 @@ void SymbolPicture::Layout(int columns, int lines, int cellWidth, int cellHeight
   overlaid_.assign(cells, 0);
   shownBackground_ = -1;  // all anew
 
-  // One canvas a picture row high, used for every row: each row is
-  // converted alone and alike, whether the whole picture or one row is.
-  if (rowCanvas_) chafa_canvas_unref(static_cast<ChafaCanvas*>(rowCanvas_));
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, pictureColumns_, 1);
-  chafa_canvas_config_set_canvas_mode(config, CanvasModeOf(colours_));
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  // Exact PC colours in, exact colours out: no contrast or saturation boost.
-  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-  chafa_canvas_config_set_symbol_map(config, static_cast<ChafaSymbolMap*>(symbolMap_));
-  rowCanvas_ = chafa_canvas_new(config);
-  chafa_canvas_config_unref(config);
+  UnrefCanvas(tileCanvas_);
+  UnrefCanvas(lastTileCanvas_);
+  auto* symbols = static_cast<ChafaSymbolMap*>(symbolMap_);
+  tileCanvas_ = NewCanvas(std::min(kTileColumns, pictureColumns_), CanvasModeOf(colours_), symbols);
+  if (pictureColumns_ > kTileColumns && pictureColumns_ % kTileColumns != 0)
+    lastTileCanvas_ = NewCanvas(pictureColumns_ % kTileColumns, CanvasModeOf(colours_), symbols);
 }
 
 int SymbolPicture::ColourOf(uint32_t rgb) const {
@@ -230,13 +248,15 @@ void SymbolPicture::Update(bool whole, std::vector<int>& changedRows) {
   if (!g.Open || rows_ == 0) return;
   if (g.Width != layoutWidth_ || g.Height != layoutHeight_) whole = true;
   const size_t pixels = static_cast<size_t>(g.Width) * g.Height;
-  std::vector<uint8_t> rowChanged(static_cast<size_t>(rows_), 0);
+  // The cells that changed in each grid row, [first, end).
+  std::vector<int> firstChanged(static_cast<size_t>(rows_), pictureColumns_), endChanged(static_cast<size_t>(rows_), 0);
   bool textChanged[kScreenRows] = {};
   const int textRows = std::min(kScreenRows, g.Height / std::max(1, g.CellRows));
   if (whole || shownPixels_.size() != pixels || shownBackground_ != g.BackgroundColour) {
     shownPixels_.assign(pixels, 0);
     shownMarks_.assign(pixels, 0);
-    std::fill(rowChanged.begin(), rowChanged.end(), 1);
+    std::fill(firstChanged.begin(), firstChanged.end(), 0);
+    std::fill(endChanged.begin(), endChanged.end(), pictureColumns_);
     std::fill(textChanged, textChanged + kScreenRows, true);
     whole = true;
   }
@@ -246,9 +266,14 @@ void SymbolPicture::Update(bool whole, std::vector<int>& changedRows) {
     if (!whole && std::memcmp(g.Pixels[y], shownPixels, g.Width) == 0 &&
         std::memcmp(g.Marks[y], shownMarks, g.Width) == 0)
       continue;
+    int first = 0, last = g.Width - 1;
+    while (first < last && g.Pixels[y][first] == shownPixels[first] && g.Marks[y][first] == shownMarks[first]) ++first;
+    while (last > first && g.Pixels[y][last] == shownPixels[last] && g.Marks[y][last] == shownMarks[last]) --last;
     std::memcpy(shownPixels, g.Pixels[y], g.Width);
     std::memcpy(shownMarks, g.Marks[y], g.Width);
-    rowChanged[rowOfY_[y]] = 1;
+    const int row = rowOfY_[y];
+    firstChanged[row] = std::min(firstChanged[row], columnOfX_[first]);
+    endChanged[row] = std::max(endChanged[row], columnOfX_[last] + 1);
     if (y / g.CellRows < kScreenRows) textChanged[y / g.CellRows] = true;
   }
   // The characters and their colours: a blank's colour is its row's text's.
@@ -270,9 +295,10 @@ void SymbolPicture::Update(bool whole, std::vector<int>& changedRows) {
   for (int row = 0; row < textRows; ++row)
     if (textChanged[row]) FindTextCells(row);
   for (int row = 0; row < rows_; ++row)
-    if (rowChanged[row]) {
-      ConvertRow(row);
-      DrawMarks(row);
+    for (int tile = firstChanged[row] / kTileColumns * kTileColumns; tile < endChanged[row]; tile += kTileColumns) {
+      const int end = std::min(pictureColumns_, tile + kTileColumns);
+      ConvertTile(row, tile, end);
+      DrawMarks(row, tile, end);
     }
   PlaceText();
   for (int row = 0; row < rows_; ++row) {
@@ -290,27 +316,30 @@ void SymbolPicture::Update(bool whole, std::vector<int>& changedRows) {
   }
 }
 
-void SymbolPicture::ConvertRow(int row) {
+void SymbolPicture::ConvertTile(int row, int firstColumn, int endColumn) {
   const auto& g = Pc.Graphics;
-  const int top = cellTop_[row], bottom = cellTop_[row + 1], width = g.Width;
+  const int top = cellTop_[row], bottom = cellTop_[row + 1];
+  const int left = cellLeft_[firstColumn], width = cellLeft_[endColumn] - left;
   rgba_.resize(static_cast<size_t>(width) * (bottom - top) * 4);
   uint8_t* to = rgba_.data();
   for (int y = top; y < bottom; ++y)
-    for (int x = 0; x < width; ++x, to += 4) {
+    for (int x = left; x < left + width; ++x, to += 4) {
       const uint32_t rgb = screenColours_[g.Pixels[y][x] & 15];
       to[0] = static_cast<uint8_t>(rgb >> 16);
       to[1] = static_cast<uint8_t>(rgb >> 8);
       to[2] = static_cast<uint8_t>(rgb);
       to[3] = 255;
     }
-  auto* canvas = static_cast<ChafaCanvas*>(rowCanvas_);
+  auto* canvas = static_cast<ChafaCanvas*>(endColumn - firstColumn == kTileColumns || !lastTileCanvas_ ? tileCanvas_
+                                                                                                     : lastTileCanvas_);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), width, bottom - top, width * 4);
-  for (int column = 0; column < pictureColumns_; ++column) {
+  for (int column = firstColumn; column < endColumn; ++column) {
     SymbolCell& cell = picture_[static_cast<size_t>(row) * columns_ + column];
-    cell.Character = static_cast<char32_t>(chafa_canvas_get_char_at(canvas, column, 0));
+    const int at = column - firstColumn;
+    cell.Character = static_cast<char32_t>(chafa_canvas_get_char_at(canvas, at, 0));
     int foreground = 0, background = 0;
-    if (colours_ == SymbolColours::Direct) chafa_canvas_get_colors_at(canvas, column, 0, &foreground, &background);
-    else chafa_canvas_get_raw_colors_at(canvas, column, 0, &foreground, &background);
+    if (colours_ == SymbolColours::Direct) chafa_canvas_get_colors_at(canvas, at, 0, &foreground, &background);
+    else chafa_canvas_get_raw_colors_at(canvas, at, 0, &foreground, &background);
     if (background < 0) background = 0;
     if (foreground < 0) foreground = background;
     // A full block is a blank in its colour where that can be a
@@ -329,11 +358,11 @@ void SymbolPicture::ConvertRow(int row) {
 // X of two-pixel dots covers too little of any cell to win one. A cell
 // with pixels of a mark shows the pieces that hold them, filled, in the
 // mark's colour, on the colour most of its other pixels have.
-void SymbolPicture::DrawMarks(int row) {
+void SymbolPicture::DrawMarks(int row, int firstColumn, int endColumn) {
   const auto& g = Pc.Graphics;
   const int y0 = cellTop_[row], y1 = cellTop_[row + 1];
   const int pieceRows = sextants_ ? 3 : 2;
-  for (int column = 0; column < pictureColumns_; ++column) {
+  for (int column = firstColumn; column < endColumn; ++column) {
     const int x0 = cellLeft_[column], x1 = cellLeft_[column + 1];
     uint8_t present = 0;
     for (int y = y0; y < y1; ++y)

@@ -62,8 +62,8 @@ class SymbolPicture {
     char32_t Character = U' ';
     int Foreground = 0, Background = 0;
   };
-  void ConvertRow(int row);
-  void DrawMarks(int row);
+  void ConvertTile(int row, int firstColumn, int endColumn);
+  void DrawMarks(int row, int firstColumn, int endColumn);
   void FindTextCells(int pcRow);
   void PlaceText();
   void PlaceTextRow(int pcRow, int gridRow);
@@ -86,5 +86,7 @@ class SymbolPicture {
   TextCell text_[kScreenRows][kScreenColumns];
   std::vector<uint8_t> rgba_;
   void* symbolMap_ = nullptr;  // chafa's ChafaSymbolMap (its header stays in the .cpp)
-  void* rowCanvas_ = nullptr;  // a ChafaCanvas one picture row high
+  // ChafaCanvases one cell high: a whole tile, and the last, narrower one.
+  void* tileCanvas_ = nullptr;
+  void* lastTileCanvas_ = nullptr;
 };
