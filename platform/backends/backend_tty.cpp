@@ -33,8 +33,12 @@ extern char** environ;
 
 namespace {
 
-// How long a terminal may take to tell whether it draws sixels.
+// How long a terminal may take to tell whether it draws sixels, and how
+// large.
 constexpr int kDeviceAttributesWaitMs = 200;
+// The largest picture for a sixel terminal that does not tell (xterm's
+// default maxGraphicSize), and for the other pixel protocols.
+constexpr int kUntoldSixelPixels = 1000, kPixelPicturePixels = 4096;
 
 // The terminal's keys other than characters and function keys, with what a
 // PC gives for them: an extended key (0, then the scan code) or a code.
@@ -83,6 +87,16 @@ void AddCapability(const char* name) {
   AddToRestore(value);
 }
 
+// The terminal without line editing or echo, reads not waiting, for its
+// answers at the start.
+bool RawTerminal() {
+  termios raw = shellModes;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+}
+
 // The picture kind for this terminal; asks the terminal itself (in raw
 // mode, briefly) when its environment cannot tell. Ends the program on a
 // PC_TERM_GRAPHICS that names no kind.
@@ -94,16 +108,25 @@ TermGraphics ChooseGraphics(const std::string& programName) {
     std::exit(2);
   }
   if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
-  termios raw = shellModes;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return choice.Mode;
+  if (!RawTerminal()) return choice.Mode;
   bool answered = false;
   const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
   tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
   lateAttributesAnswer = !answered;
   return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
+}
+
+// The largest picture the terminal takes for `mode`, in pixels: a sixel
+// terminal is asked (xterm refuses larger images).
+void LargestPicture(TermGraphics mode, int& width, int& height) {
+  width = height = kPixelPicturePixels;
+  if (mode != TermGraphics::Sixel) return;
+  width = height = kUntoldSixelPixels;
+  if (!haveShellModes || !RawTerminal()) return;
+  bool answered = false;
+  AskTerminalForSixelSize(STDIN_FILENO, kDeviceAttributesWaitMs, width, height, answered);
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  if (!answered) lateAttributesAnswer = true;
 }
 
 class TtyBackend : public Backend {
@@ -121,6 +144,8 @@ class TtyBackend : public Backend {
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     const TermGraphics graphicsMode = ChooseGraphics(programName);
+    int pictureWidth = 0, pictureHeight = 0;
+    LargestPicture(graphicsMode, pictureWidth, pictureHeight);
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -149,7 +174,8 @@ class TtyBackend : public Backend {
     AddCapability("cnorm");
     AddCapability("rmkx");
     AddCapability("rmcup");
-    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_);
+    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_, pictureWidth,
+                                                         pictureHeight);
     AddToRestore(graphics_->Removal().c_str());
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
@@ -340,7 +366,8 @@ class TtyBackend : public Backend {
     return gotKey;
   }
 
-  // Takes out "ESC [ ? digits and ; c", the late answer, when it is there.
+  // Takes out "ESC [ ? digits and ; c" (or "... S", the sixel size), the
+  // late answers, when they are there.
   static void DropAttributesAnswer(std::vector<std::pair<int, wint_t>>& inputs) {
     const auto is = [&](size_t i, wint_t c) {
       return i < inputs.size() && inputs[i].first != KEY_CODE_YES && inputs[i].second == c;
@@ -351,11 +378,15 @@ class TtyBackend : public Backend {
       while (end < inputs.size() && inputs[end].first != KEY_CODE_YES &&
              ((inputs[end].second >= '0' && inputs[end].second <= '9') || inputs[end].second == ';'))
         ++end;
-      if (!is(end, 'c')) continue;
+      if (!is(end, 'c') && !is(end, 'S')) continue;
+      const bool attributes = is(end, 'c');
       inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(start),
                    inputs.begin() + static_cast<std::ptrdiff_t>(end + 1));
-      lateAttributesAnswer = false;
-      return;
+      if (attributes) {
+        lateAttributesAnswer = false;
+        return;
+      }
+      --start;
     }
   }
 

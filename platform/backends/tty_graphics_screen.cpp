@@ -30,14 +30,16 @@ SymbolColours TerminalColours(bool colourPairs) {
   return colourPairs ? SymbolColours::Ansi16Fg8Bg : SymbolColours::None;
 }
 
+// The terminal's cell in pixels, as it reports it; a size beyond belief
+// (a cell over kMaxCellPixels) is held there.
 void CellSize(int& width, int& height) {
   winsize size{};
   width = 8;
   height = 16;  // what most terminals' cells are, when they do not tell
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 && size.ws_xpixel > 0 &&
       size.ws_ypixel > 0) {
-    width = std::max(1, size.ws_xpixel / size.ws_col);
-    height = std::max(1, size.ws_ypixel / size.ws_row);
+    width = std::clamp(size.ws_xpixel / size.ws_col, 1, kMaxCellPixels);
+    height = std::clamp(size.ws_ypixel / size.ws_row, 1, kMaxCellPixels);
   }
 }
 
@@ -53,7 +55,8 @@ void WriteToTerminal(const std::string& text) {
   }
 }
 
-TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours)
+TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours,
+                                               int maxImageWidth, int maxImageHeight)
     : mode_(mode), utf8_(utf8), colourPairs_(colourPairs), brightColours_(brightColours) {
   // What changes at a time is small (a cursor step, a clock): starting
   // chafa's worker threads for each piece costs more than they save.
@@ -63,7 +66,7 @@ TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, boo
     const bool linuxConsole = term && std::strcmp(term, "linux") == 0;  // its font has no sextants
     symbols_ = std::make_unique<SymbolPicture>(TerminalColours(colourPairs), !linuxConsole, utf8);
   } else {
-    pixels_ = std::make_unique<PixelPicture>(mode_);
+    pixels_ = std::make_unique<PixelPicture>(mode_, maxImageWidth, maxImageHeight);
   }
 }
 
@@ -94,8 +97,10 @@ void TerminalGraphicsScreen::Flash(bool on) {
   }
   // Pixels cannot be reversed cheaply: the terminal's own reverse screen
   // (DECSCNM, what its visual bell uses) shows at least the paper flash;
-  // a terminal without it ignores the sequence.
+  // a terminal without it ignores the sequence. Going back to the normal
+  // screen may take the picture with it (xterm's does): it is drawn anew.
   WriteToTerminal(on ? "\033[?5h" : "\033[?5l");
+  if (!on) Present(true);
 }
 
 void TerminalGraphicsScreen::Layout() {

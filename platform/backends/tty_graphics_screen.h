@@ -14,8 +14,10 @@ class PixelPicture;
 class TerminalGraphicsScreen {
  public:
   // After curses has started. `colourPairs`: the PC colour pairs of the
-  // text screen are set up; `brightColours`: with 16 foreground colours.
-  TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours);
+  // text screen are set up; `brightColours`: with 16 foreground colours;
+  // `maxWidth` x `maxHeight`: the largest picture in pixels.
+  TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours, int maxWidth,
+                         int maxHeight);
   ~TerminalGraphicsScreen();
 
   TermGraphics Mode() const { return mode_; }
