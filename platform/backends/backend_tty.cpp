@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -64,6 +65,31 @@ volatile sig_atomic_t terminalTaken = 0;
 // The terminal was asked for its attributes and did not answer in time: an
 // answer that comes later is no keys.
 bool lateAttributesAnswer = false;
+
+// A resize of the terminal (SIGWINCH) wakes the backend's wait through this
+// pipe. Not left to curses: a terminal that starts its program with the
+// signal ignored (xterm does) leaves curses without its own handler.
+int resizePipe[2] = {-1, -1};
+
+void OnResize(int) {
+  const int savedErrno = errno;
+  const char byte = 1;
+  [[maybe_unused]] ssize_t written = write(resizePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void CatchResizes() {
+  if (resizePipe[0] >= 0 || pipe(resizePipe) != 0) return;
+  for (int end : resizePipe) {
+    fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+    fcntl(end, F_SETFD, FD_CLOEXEC);
+  }
+  struct sigaction action {};
+  action.sa_handler = OnResize;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+}
 
 // Signals end the program where it waits (see end_signals.h), with a proper
 // endwin(). This restore with async-signal-safe calls is for a second
@@ -179,6 +205,7 @@ class TtyBackend : public Backend {
     AddToRestore(graphics_->Removal().c_str());
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
+    CatchResizes();
     startMs_ = MonotonicMs();
     return true;
   }
@@ -436,17 +463,30 @@ class TtyBackend : public Backend {
 
   // Waits on the terminal's input (when `forInput`) and on the signal pipe.
   void WaitOnPoll(bool forInput, int timeoutMs) {
-    pollfd fds[2] = {{EndSignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (PendingEndSignal() == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
+    pollfd fds[3] = {{EndSignalWakeFd(), POLLIN, 0}, {resizePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (PendingEndSignal() == 0) poll(fds, forInput ? 3 : 2, timeoutMs);
+    if (fds[1].revents & POLLIN) TakeResize();
     // A terminal that has gone (hung up, or input at its end) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
     // look so a few wakes in a row: one odd wake ends nothing.
     int waiting = 0;
-    const bool gone = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-                      ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+    const bool gone = (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+                      ((fds[2].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
     EndOnPendingSignal();
     if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
+  }
+
+  // The terminal's new size, from the pipe's wake: curses takes it and
+  // everything is drawn anew at it.
+  void TakeResize() {
+    char bytes[16];
+    while (read(resizePipe[0], bytes, sizeof bytes) > 0) {
+    }
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    resize_term(size.ws_row, size.ws_col);
+    resized_ = true;
   }
 
   SCREEN* screen_ = nullptr;

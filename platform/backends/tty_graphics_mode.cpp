@@ -156,7 +156,7 @@ bool SixelSizeFromReply(const std::string& reply, int& width, int& height) {
 
 bool AskTerminalForSixelSize(int fd, int timeoutMs, int& width, int& height, bool& answered) {
   answered = false;
-  static const char kRequest[] = "\033[?2;1;0S\033[c";
+  static const char kRequest[] = "\033[?2;4;0S\033[c";
   if (write(fd, kRequest, sizeof kRequest - 1) != static_cast<ssize_t>(sizeof kRequest - 1)) return false;
   std::string reply;
   const int64_t end = NowMs() + timeoutMs;

@@ -26,8 +26,9 @@ bool DeviceAttributesListSixel(const std::string& reply);
 bool AskTerminalForSixel(int fd, int timeoutMs, bool& answered);
 
 // The largest sixel image in an answer to XTSMGRAPHICS's "read the largest
-// size" (CSI ? 2 ; 1 ; 0 S): "ESC [ ? 2 ; 0 ; WIDTH ; HEIGHT S". False when
-// `reply` holds no such answer (or one that says the request failed).
+// size" (CSI ? 2 ; 4 ; 0 S; "read", 1, gives only the window's present
+// size): "ESC [ ? 2 ; 0 ; WIDTH ; HEIGHT S". False when `reply` holds no
+// such answer (or one that says the request failed).
 bool SixelSizeFromReply(const std::string& reply, int& width, int& height);
 
 // Asks the sixel terminal on `fd` (already in raw mode) for the largest

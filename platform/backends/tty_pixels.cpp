@@ -42,8 +42,9 @@ void PixelPicture::Layout(int columns, int lines, int cellWidth, int cellHeight)
   if (cellWidth <= 0 || cellHeight <= 0) cellWidth = 8, cellHeight = 16;
   cellWidth_ = std::clamp(cellWidth, 1, kMaxCellPixels);
   cellHeight_ = std::clamp(cellHeight, 1, kMaxCellPixels);
-  // Free below the picture: the last line, and enough for a band.
-  const int freeLines = std::max(1, (kSixelBand + cellHeight_ - 1) / cellHeight_);
+  // Free below the picture: the last line, and with cells lower than a
+  // band, room for one more.
+  const int freeLines = 1 + (cellHeight_ < kSixelBand ? (kSixelBand + cellHeight_ - 1) / cellHeight_ : 0);
   const int columnLimit = std::min(std::max(0, columns), maxWidth_ / cellWidth_);
   const int rowLimit = std::min(std::max(0, lines - freeLines), (maxHeight_ - kSixelBand) / cellHeight_);
   columns_ = columnLimit;
@@ -181,9 +182,13 @@ std::string PixelPicture::Image(const CellRect& cells, int imageId) {
   if (protocol_ == TermGraphics::Sixel) {
     // Sixels come in bands of six pixel rows, and chafa scales a picture
     // to whole bands: the image is made whole bands of the picture's own
-    // pixels, reaching a little into the next row of cells (or the black
-    // band below the picture), so that nothing is scaled.
+    // pixels, reaching a little into the next row of cells, so that
+    // nothing is scaled.
+    // At the picture's foot the last band ends short of it, unless that
+    // leaves none: then it reaches into the black band below the picture.
+    const int below = rows_ * cellHeight_ - cells.Row * cellHeight_;
     height = (height + kSixelBand - 1) / kSixelBand * kSixelBand;
+    if (height > below) height = std::max(kSixelBand, below / kSixelBand * kSixelBand);
     chafa_canvas_config_set_geometry(config, 1, 1);
     chafa_canvas_config_set_cell_geometry(config, width, height);
   } else {
