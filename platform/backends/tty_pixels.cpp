@@ -134,23 +134,22 @@ std::string PixelPicture::Update(bool whole) {
 
   std::string out;
   if (protocol_ == TermGraphics::Kitty) {
-    // Kitty keeps every image over the text: one image per tile, each
-    // replaced under its own number.
+    // Kitty keeps every image over the text: one image per tile, the
+    // tile's old one deleted (with its data) by its place: an image without
+    // a number gets no answers, and chafa's text needs no number put in.
     if (whole) out = Removal();
-    const int tilesAcross = (columns_ + kKittyTileColumns - 1) / kKittyTileColumns;
     for (int row = firstRow; row < endRow; ++row)
       for (int across = firstColumn / kKittyTileColumns; across * kKittyTileColumns < endColumn; ++across) {
         const int column = across * kKittyTileColumns;
         const CellRect tile{column, row, std::min(kKittyTileColumns, columns_ - column), 1};
         if (!whole && !Changed(tile)) continue;
-        const int id = 1 + row * tilesAcross + across;
-        char remove[48];
-        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=I,i=%d,q=2\033\\", id);
+        char remove[64];
+        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=P,x=%d,y=%d,q=2\033\\", column + 1, row + 1);
         if (!whole) out += remove;
-        out += At(column, row, Image(tile, id));
+        out += At(column, row, Image(tile));
       }
   } else if (whole) {
-    out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}, 0));
+    out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}));
   } else {
     // The others draw over what was there: each row of cells sends the
     // cells from its first changed one to its last.
@@ -161,7 +160,7 @@ std::string PixelPicture::Update(bool whole) {
           if (first < 0) first = column;
           last = column;
         }
-      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}, 0));
+      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}));
     }
   }
   if (whole) {
@@ -175,7 +174,7 @@ std::string PixelPicture::Update(bool whole) {
   return out;
 }
 
-std::string PixelPicture::Image(const CellRect& cells, int imageId) {
+std::string PixelPicture::Image(const CellRect& cells) {
   const int width = cells.Columns * cellWidth_;
   int height = cells.Rows * cellHeight_;
   ChafaCanvasConfig* config = chafa_canvas_config_new();
@@ -212,12 +211,6 @@ std::string PixelPicture::Image(const CellRect& cells, int imageId) {
   chafa_term_info_unref(info);
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
-  if (imageId > 0) {
-    // Numbered, so that it can be replaced and removed; no answers wanted.
-    const std::string start = "\033_Ga=T,";
-    const size_t at = image.find(start);
-    if (at != std::string::npos) image.insert(at + start.size(), "i=" + std::to_string(imageId) + ",q=2,");
-  }
   return image;
 }
 

@@ -41,7 +41,7 @@ class PixelPicture {
   struct CellRect {
     int Column, Row, Columns, Rows;
   };
-  std::string Image(const CellRect& cells, int imageId);
+  std::string Image(const CellRect& cells);
   // Whether the picture's pixels of `cells` differ from those last sent.
   bool Changed(const CellRect& cells) const;
   // The screen's pixels `source` into frame_ and the picture's pixels that
