@@ -45,6 +45,7 @@ bool InitGraph(int& driver, int& mode, const char* /*path*/) {
   std::memset(g.Pixels, 0, sizeof g.Pixels);
   std::memset(g.Marks, 0, sizeof g.Marks);
   g.MarkSet = 0;
+  std::memset(Pc.Text.GraphicsInk, kCellNotInGraphics, sizeof Pc.Text.GraphicsInk);
   g.DrawColour = g.ColourMask;
   g.BackgroundColour = kBlack;
   g.Open = true;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -16,7 +18,6 @@
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
 #include "palloke/shell/long_path_turn.h"
-#include "palloke/dialog/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
 #include "palloke/sun/sun_overlay.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-bool MapLoaded() { return State.MapSegmentCount > 0; }
-
 // The target: picked on the map (the pick itself comes once the map is
 // shown), or from the data-source menus. False when the search found
 // nothing to show.
@@ -35,7 +34,7 @@ bool ChooseTarget() {
   State.PickOnMap = AskLetterAt("KE", TrContext("Kohde valitaan kartalla liikutettavalla osoittimella", "KE"), 56,
                                 State.PromptRow3, Tr(" k/e ? "), 63) == 'K';
   if (State.PickOnMap) {
-    State.PathPointCount = 0;
+    ForgetGreatCirclePath();
     State.TargetName.Assign(Tr("Osoitettu"));
     State.DxccListChosen = 0;
     return true;
@@ -45,12 +44,18 @@ bool ChooseTarget() {
 
 // Bearing and distance on prompt row 1, the target X and the path.
 void ShowResults() {
-  ComputeBearingAndDistance();
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
+  // The antenna keeps its last bearing for a target without one.
+  if (State.Course.HasBearing()) State.RotatorBearing = State.Course.BearingDeg;
+  // The line is cut to the 80 cells of the prompt row.
+  ShortString<80> line;
+  const std::string text = ResultLineText(State.Course, State.Target);
+  line.Assign(text.c_str(), text.size());
   ClearPromptRow1();
   GotoXY(3, State.PromptRow1);
-  WritePrompt(std::string(State.ResultLine.c_str(), State.ResultLine.Length));
-  if (!State.SamePlaceFlag) ToggleTargetMark();
-  if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
+  WritePrompt(std::string(line.c_str(), line.Length));
+  if (!State.Course.SamePlace()) ToggleTargetMark();
+  if (!State.Course.Antipode() && !State.Course.SamePlace()) DrawGreatCirclePath();
   ShowLongPath();
 }
 
@@ -60,7 +65,7 @@ bool AfterDisplay() {
   if (State.KeySecond == kScanF10) {
     if (State.TargetMarkShown) ToggleTargetMark();
     EraseSunOverlay();
-    if (!State.SamePlaceFlag && State.PathPointCount > 0) EraseMapPath();
+    if (!State.Course.SamePlace() && GreatCirclePathDots().Count() > 0) EraseMapPath();
     return false;
   }
   if (!State.PickOnMap) {
@@ -86,7 +91,7 @@ void ShowTarget() {
       LookUpCountryData();
       ShowPositionLines();
       if (State.RotatorEnabled) TurnAntenna();
-      if (std::fabs(State.TargetLat) <= 90) ShowSunEvents();
+      if (std::fabs(State.Target.LatDeg) <= 90) ShowSunEvents();
       return;
     }
     if (State.SteppedMode) {
@@ -110,7 +115,7 @@ void ShowTarget() {
 
 // Another target, or the end screen.
 void AskForAnotherTarget() {
-  if (MapLoaded() && State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGridLabels();
+  RedrawGridLabels();
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
@@ -129,12 +134,10 @@ void AskForAnotherTarget() {
   ForgetLongPath();
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
-  if (State.PathPointCount > 0) EraseMapPath();
+  if (GreatCirclePathDots().Count() > 0) EraseMapPath();
+  AllowMapSwitch(false);
   if (!another) ShowEndScreen();
-  for (int row = 18; row <= 21; ++row) {
-    GotoXY(6, row);
-    WritePrompt(std::string(16, ' '));
-  }
+  ClearReadoutRows();
   ClearLongPathLine();
   State.SunMapDrawing = true;
 }
@@ -147,15 +150,16 @@ void RunOnePass() {
   State.SunMapDrawing = true;
   ClearPromptRows231();
   ChooseTimeFunction();
-  State.ResultLine.Clear();
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;
+  AllowMapSwitch(false);  // the searches take a typed A
   if (!ChooseTarget()) {
     AfterDisplay();
     return;
   }
   ShowMapWithStation();
+  AllowMapSwitch(true);
   if (State.PickOnMap)
     PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
                     Tr("Kun  X  on halutussa kohteessa, paina F4"));

@@ -6,6 +6,7 @@
 #include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/solar_position.h"
+#include "palloke/sun/sun_pass.h"
 #include "palloke/typed_constants.h"
 
 namespace {
@@ -33,12 +34,12 @@ void ResetCalendarToEventDate() {
 bool FindSolarNoon() {
   ResetCalendarToEventDate();
   State.PreviousDayFlag = 0;
-  if (std::fabs(State.TargetLat) > 90) return false;
+  if (std::fabs(State.Target.LatDeg) > 90) return false;
   // 12 h UT shifted by the longitude, then corrected until the sun is within
   // 0.005 rad of the meridian.
   // A longitude beyond a half turn (a damaged file, a typed 1000) is
   // guessed as its own meridian, so the noon found is that of this date.
-  double lonRad = State.TargetLonRad;
+  double lonRad = State.Target.LonRad;
   if (lonRad < -kPiAsTyped || lonRad > kPiAsTyped) lonRad = std::remainder(lonRad, State.TwoPi);
   State.DayCount = State.DayNumber + (1 - lonRad / kPiAsTyped) / 2;
   bool found = false;
@@ -49,23 +50,23 @@ bool FindSolarNoon() {
     found = std::fabs(State.SunLonDiffRad) < 0.005;
   }
   if (!found) return false;
-  State.NoonDayCount = State.SunPositionDayCount;
+  SunPass.NoonDayCount = SunPass.PositionDayCount;
   ComputeSunDeclination();
   return true;
 }
 
 double HorizonHourAngleCosine() {
-  return (-State.SunSinDec * State.TargetSinLat) / (State.SunCosDec * State.TargetCosLat);
+  return (-State.SunSinDec * State.Target.SinLat) / (State.SunCosDec * State.Target.CosLat);
 }
 
 bool SunAboveHorizonAtNoon() {
-  return State.TargetSinLat * State.SunSinDec +
-             State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad) >
+  return State.Target.SinLat * State.SunSinDec +
+             State.Target.CosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.Target.LonRad) >
          0;
 }
 
 void SetHalfDayLength(double c) {
-  State.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
+  SunPass.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
   State.PreviousDayFlag = 0;
 }
 
@@ -88,7 +89,7 @@ void ComputeSunEventTimes(SunEventTimes& times) {
   times = SunEventTimes{};
   if (!FindSolarNoon()) return;
   times.HasPosition = true;
-  times.NoonDayCount = State.NoonDayCount;
+  times.NoonDayCount = SunPass.NoonDayCount;
   const double c = HorizonHourAngleCosine();
   if (!(std::fabs(c) < 1)) {
     times.AboveAllDay = SunAboveHorizonAtNoon();
@@ -96,13 +97,13 @@ void ComputeSunEventTimes(SunEventTimes& times) {
   }
   times.RisesAndSets = true;
   SetHalfDayLength(c);
-  times.HalfDayLength = State.HalfDayLength;
-  ComputeSunAtEvent(State.NoonDayCount - State.HalfDayLength, true);
+  times.HalfDayLength = SunPass.HalfDayLength;
+  ComputeSunAtEvent(SunPass.NoonDayCount - SunPass.HalfDayLength, true);
   RecordEvent(times, 0);
   ReturnFromPreviousDay();
-  ComputeSunAtEvent(State.NoonDayCount, true);
+  ComputeSunAtEvent(SunPass.NoonDayCount, true);
   RecordEvent(times, 1);
   ReturnFromPreviousDay();
-  ComputeSunAtEvent(State.NoonDayCount + State.HalfDayLength, false);
+  ComputeSunAtEvent(SunPass.NoonDayCount + SunPass.HalfDayLength, false);
   RecordEvent(times, 2);
 }

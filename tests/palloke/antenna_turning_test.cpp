@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
 #include "platform/pc.h"
@@ -21,8 +22,9 @@ const char* const kTimeOut = "Time out -- Suuntaohjaus ei toimi !           ";
 void ReadyToTurn(const std::string& card, double bearingDeg) {
   ResetHeadlessPc();
   State = ProgramState{};
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering = RotatorSteeringRecord{};
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = bearingDeg;
   InstallRecordedCard(card);
   GotoXY(1, 25);
@@ -80,13 +82,15 @@ TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
   unsetenv("PALLOKE_ROTATOR_TIMEOUT");
 }
 
-TEST(TurnAntenna, EscGivesUpTheWaitAsTheTimeOutDoes) {
+TEST(TurnAntenna, EscEndsTheCardsWaitWithoutAFurtherValue) {
   // Keys typed before the Esc stay, in order, for the reads after the turn.
   ReadyToTurn("sim:speed=0,start=100", 90);  // the antenna is stuck
   QueueKeys("a{F10}{Esc}b");
   const unsigned long long start = VirtualMs();
-  TurnAntenna();
-  EXPECT_EQ(Row25With(kTimeOut), RowText(25));
+  EXPECT_TRUE(TurnAntenna());
+  // The card has no stop and cannot say where it stands.
+  EXPECT_EQ(Row25With("Antennin ohjaus: Keskeytetty                  "), RowText(25));
+  EXPECT_EQ(1u, RecordedDataWrites().size());
   EXPECT_EQ(1, BellCount());
   EXPECT_LE(VirtualMs() - start, 400u);
   EXPECT_EQ('a', ReadKey());
@@ -95,11 +99,17 @@ TEST(TurnAntenna, EscGivesUpTheWaitAsTheTimeOutDoes) {
   EXPECT_EQ('b', ReadKey());
 }
 
+TEST(TurnAntenna, StoppedMessageSaysWhereTheAntennaStands) {
+  EXPECT_EQ("Antennin ohjaus: Pys\x84ytetty, suunta 123.4     ", StoppedMessage(true, 123.4));
+  EXPECT_EQ("Antennin ohjaus: Pys\x84ytetty, suunta 0.0       ", StoppedMessage(true, 359.96));
+  EXPECT_EQ(46u, StoppedMessage(false, 0).size());
+}
+
 TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   ReadyToTurn("sim:manual", 90);
   TurnAntenna();
   EXPECT_EQ(Row25With(kManual), RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kManual);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kManual);
   EXPECT_TRUE(RecordedDataWrites().empty());
   EXPECT_EQ(0, BellCount());
 
@@ -107,17 +117,17 @@ TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   InstallRecordedCard("sim:start=65");
   CheckRotatorMode();
   EXPECT_EQ(Row25With(std::string(46, ' ')), RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
   TurnAntenna();
   EXPECT_EQ(Row25With(kDone), RowText(25));
 }
 
 TEST(CheckRotatorMode, AutomaticWritesNothingUnlessManualWasShown) {
   ReadyToTurn("sim", 0);
-  State.RotatorMode = RotatorModeKind::kUnconfirmed;
+  Steering.Mode = RotatorModeKind::kUnconfirmed;
   CheckRotatorMode();
   EXPECT_EQ(kDots + " ", RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
 }
 
 TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
@@ -125,16 +135,16 @@ TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
   TurnAntenna();
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_TRUE(RecordedDataWrites().empty());
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
 
   // The card check: the sweep instead of a turn, and no message.
   ReadyToTurn("sim:start=30", 90);
-  State.RotatorMode = RotatorModeKind::kUnconfirmed;
-  State.RotatorCheckPending = true;
+  Steering.Mode = RotatorModeKind::kUnconfirmed;
+  Steering.CheckPending = true;
   TurnAntenna();
   EXPECT_EQ(31u, RecordedDataWrites().size());
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
-  EXPECT_FALSE(State.RotatorCheckPending);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
+  EXPECT_FALSE(Steering.CheckPending);
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_EQ(0, BellCount());
 }

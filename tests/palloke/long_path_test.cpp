@@ -9,6 +9,7 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/long_path_turn.h"
 #include "palloke/shell/startup.h"
@@ -24,6 +25,7 @@ const std::string kDots(80, '.');
 void FreshScreenWithDottedRow22() {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   SetConstants();
   GotoXY(1, 22);
   ConWrite(kDots.substr(0, 79));
@@ -57,9 +59,9 @@ TEST(LongPath, OfEveryTargetWithABearingAndNoneOfTheOthers) {
   };
   for (const auto& c : cases) {
     FreshScreenWithDottedRow22();
-    SetStationPosition(c.stationLat, c.stationLon);
-    SetTargetPosition(c.targetLat, c.targetLon);
-    ComputeBearingAndDistance();
+    State.Station = PositionAt(c.stationLat, c.stationLon);
+    State.Target = PositionAt(c.targetLat, c.targetLon);
+    State.Course = ComputeGreatCircle(State.Station, State.Target);
     ShowLongPath();
     const std::string where = std::to_string(c.targetLat) + " " + std::to_string(c.targetLon);
     EXPECT_EQ(c.line != nullptr, State.TargetHasBearing) << where;
@@ -68,9 +70,9 @@ TEST(LongPath, OfEveryTargetWithABearingAndNoneOfTheOthers) {
       continue;
     }
     EXPECT_EQ(Row22With(c.line), RowText(22)) << where;
-    const LongPath path = LongPathOf(State.BearingDeg, State.DistanceKm);
-    EXPECT_NEAR(std::fmod(State.BearingDeg + 180, 360), path.BearingDeg, 1e-9) << where;
-    EXPECT_DOUBLE_EQ(40000 - State.DistanceKm, path.DistanceKm) << where;
+    const LongPath& path = State.Course.Long;
+    EXPECT_NEAR(std::fmod(State.Course.BearingDeg + 180, 360), path.BearingDeg, 1e-9) << where;
+    EXPECT_DOUBLE_EQ(40000 - State.Course.DistanceKm, path.DistanceKm) << where;
     // Removed with the readout: only its own cells are blanked.
     ClearLongPathLine();
     EXPECT_EQ(Row22With(std::string(25, ' ')), RowText(22)) << where;
@@ -95,11 +97,10 @@ namespace {
 // bearing 90, 1000 km, whose long-path line is shown.
 void SteeringToBearing90(const std::string& card) {
   FreshScreenWithDottedRow22();
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorEnabled = true;
-  State.BearingDeg = 90;
-  State.DistanceKm = 1000;
+  State.Course = {BearingComputed, 90, 1000, 0, 0, LongPathOf(90, 1000)};
   State.RotatorBearing = 90;
   InstallRecordedCard(card);
   ShowLongPath();
@@ -133,7 +134,7 @@ TEST(LongPath, NoKeyWithoutSteeringOrBearingAndNoMarkWithoutATurn) {
   State.RotatorEnabled = true;
   ForgetLongPath();  // the question was answered
   EXPECT_EQ("", OtherPathLetter());
-  State.SamePlaceFlag = true;
+  State.Course.Case = BearingSamePlace;
   ShowLongPath();
   EXPECT_EQ("", OtherPathLetter());
 

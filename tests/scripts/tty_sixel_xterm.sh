@@ -68,18 +68,7 @@ expect_map() {
 # from xterm's answer (no PC_TERM_GRAPHICS); sets window.
 start_xterm() {
   if [ -n "${program_pid:-}" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
-  (cd "$work" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry "$1+0+0" \
-     -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty PC_CLOCK=2026-06-21T14:00:05 \
-     ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$work/xterm.log" &
-  program_pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --pid "$program_pid" 2>/dev/null | tail -1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no xterm window"
-  sleep 1.5
+  XTERM_GEOMETRY=$1 start_palloke_in_xterm "$work" PC_CLOCK=2026-06-21T14:00:05
   for key in "${keys[@]}"; do xdotool key --window "$window" "$key"; sleep 0.1; done
 }
 type_in_xterm() { local key; for key in "$@"; do xdotool key --window "$window" "$key"; sleep 0.1; done; }

@@ -1,12 +1,13 @@
-#include "palloke/geodesy/coordinate_entry.h"
+#include "palloke/places/position_entry.h"
 
 #include <string>
 
 #include "common/cp437.h"
 #include "common/translation.h"
-#include "palloke/geodesy/angles.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/program_state.h"
 #include "platform/pc.h"
 
 namespace {
@@ -21,7 +22,7 @@ double ReadCoordinate(bool degMinSec) {
   return degMinSec ? ParseDegMinSec(typed) : typed;
 }
 
-void EnterStationCoordinates() {
+LatLonDeg EnterStationCoordinates() {
   ClrScr();
   const char form = ReadLetter("DA", FormLetters(), [] {
     GotoXY(1, 8);
@@ -39,10 +40,10 @@ void EnterStationCoordinates() {
   const double lat = ReadCoordinate(degMinSec);
   ConWrite(Tr("Pituus (it\x84  + l\x84nsi -) ? "));
   const double lon = ReadCoordinate(degMinSec);
-  SetStationPosition(lat, NormalizeLongitude(lon));
+  return {lat, NormalizeLongitude(lon)};
 }
 
-void EnterTargetCoordinates() {
+LatLonDeg EnterTargetCoordinates() {
   const char form = ReadLetter("DA", FormLetters(), [] {
     ClearPromptRow1();
     WritePromptBuffered(std::string("  ") + Tr(kFormQuestion));
@@ -59,11 +60,35 @@ void EnterTargetCoordinates() {
   const double lat = ReadCoordinate(degMinSec);
   WritePromptAt(3, State.PromptRow3, Tr("Pituus (ita  + lansi -) ? "));
   const double lon = ReadCoordinate(degMinSec);
-  SetTargetPosition(lat, NormalizeLongitude(lon));
+  return {lat, NormalizeLongitude(lon)};
 }
 }  // namespace
 
-void EnterCoordinates(CoordinateVariant variant) {
-  if (variant == StationCoordinates) EnterStationCoordinates();
-  else EnterTargetCoordinates();
+ShortString<6> ReadLocator() {
+  char typed[6];
+  for (;;) {
+    bool valid = true;
+    ClearPromptRow1();
+    WritePromptBuffered(Tr("locator  ? "));
+    // Every key counts, each half of a function key too; a wrong one is
+    // told only when all six are in.
+    for (int i = 0; i < 6; ++i) {
+      int key = ReadKey();
+      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+      typed[i] = static_cast<char>(key);
+      WritePrompt(std::string(1, typed[i]));
+      if (!LocatorKeyFits(i + 1, key)) valid = false;
+    }
+    if (!valid) ConWrite("\x07");
+    ConWriteLn();
+    if (valid) break;
+  }
+  ClearPromptRow1();
+  ShortString<6> locator;
+  locator.Assign(typed, 6);
+  return locator;
+}
+
+LatLonDeg EnterCoordinates(CoordinateVariant variant) {
+  return variant == StationCoordinates ? EnterStationCoordinates() : EnterTargetCoordinates();
 }
