@@ -152,6 +152,9 @@ char32_t PieceSymbol(unsigned pieces, bool sextants) {
 
 SymbolPicture::SymbolPicture(SymbolColours colours, bool sextants, bool unicode)
     : colours_(colours), sextants_(sextants && unicode), unicode_(unicode) {
+  // A tile is small: starting chafa's worker threads for each costs more
+  // than they save.
+  chafa_set_n_threads(1);
   // Made once: chafa prepares its glyph tables with the map.
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
   if (unicode_) {
