@@ -18,6 +18,17 @@ trap 'tm kill-server 2>/dev/null || true; [ -n "$daemon" ] && kill "$daemon" 2>/
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 PICTURES="$BUILD_DIR/pictures/tty_symbol_pictures"
 rm -rf "$PICTURES"
+# settle: up to 5 s until the pane stays as it is for half a second.
+settle() {
+  local before now
+  before=$(tm capture-pane -p -e -t main)
+  for _ in $(seq 10); do
+    sleep 0.5
+    now=$(tm capture-pane -p -e -t main)
+    [ "$now" = "$before" ] && return 0
+    before=$now
+  done
+}
 check() { python3 "$SOURCE_DIR/tests/scripts/tty_symbol_pictures.py" "$PICTURES" "$@"; }
 
 start_keys=(x x x E K K P 2 0 L E x 2 Enter E)
@@ -35,7 +46,7 @@ target() {
   wait_for "$3"
   type_keys K $(grep -o . <<<"$3") Enter
   wait_for "$4"
-  sleep 0.5
+  settle
   keep_picture "$1"
 }
 
@@ -50,7 +61,7 @@ for size in "80 30" "120 40" "200 60"; do
     wait_for 283
     type_keys K 2 8 3 Enter
     wait_for "PG66DH"
-    sleep 0.5
+    settle
     keep_picture "vk-$1x$2-$term"
     [ "$1" = 200 ] && continue
     check apart "ja1-$1x$2-$term" "vk-$1x$2-$term"
@@ -60,14 +71,15 @@ for size in "80 30" "120 40" "200 60"; do
     type_keys a b c K "${sun_date[@]}" K
     wait_for "on halutussa kohteessa, paina F4"
     keys Right
-    sleep 0.8
+    sleep 0.3
+    settle
     keep_picture "cursor-$1x$2-$term"
     check marks "cursor-$1x$2-$term" cursor
     # The real-time display of FN31PR.
     show "$1" "$2" "$term"
     type_keys "${start_keys[@]}" K E M L K F N 3 1 P R
     wait_for "FN31PR"
-    sleep 1.5
+    settle
     keep_picture "realtime-$1x$2-$term"
     check marks "realtime-$1x$2-$term" path target sun daynight
   done
