@@ -159,13 +159,13 @@ int CellHeight();
 // the pixels of a mark their own colour and pieces. The window, the dumps
 // and the terminal's pixel pictures show colours only.
 enum class MarkKind {
-  kPath = 1,     // the great-circle path
-  kTarget,       // the target X
-  kStation,      // the station cross
-  kSun,          // the sub-solar X
-  kDayNight,     // the day-night line
-  kCursor,       // the map cursor's X
-  kFrame,        // the map's frame and axes
+  kPath = 1,  // the great-circle path
+  kTarget,    // the target X
+  kStation,   // the station cross
+  kSun,       // the sub-solar X
+  kDayNight,  // the day-night line
+  kCursor,    // the map cursor's X
+  kFrame,     // the map's frame and axes
 };
 // Pixels written from now on until EndMark() become part of a mark of
 // `kind` (`drawn`) or stop being part of it (the mark erased by the same

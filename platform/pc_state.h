@@ -35,7 +35,7 @@ struct GraphicsState {
   uint8_t Pixels[kMaxGraphHeight][kMaxGraphWidth];
   // Bit MarkBit(kind) set: the pixel is part of that mark (BeginMark).
   uint8_t Marks[kMaxGraphHeight][kMaxGraphWidth];
-  uint8_t MarkSet = 0;    // the bit pixels written now get, 0 outside a mark
+  uint8_t MarkSet = 0;     // the bit pixels written now get, 0 outside a mark
   bool MarkDrawn = false;  // ... set (true) or cleared
 };
 

@@ -481,8 +481,7 @@ class TtyBackend : public Backend {
   // everything is drawn anew at it.
   void TakeResize() {
     char bytes[16];
-    while (read(resizePipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(resizePipe[0], bytes, sizeof bytes) > 0) {}
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
     resize_term(size.ws_row, size.ws_col);

@@ -128,7 +128,8 @@ std::string PixelPicture::Update(bool whole) {
   const PixelRect target = Render(source);
   if (target.Empty()) return "";
   // The rows and columns of cells that may have changed.
-  const int firstRow = target.Y / cellHeight_, endRow = std::min(rows_, (target.Y + target.Height - 1) / cellHeight_ + 1);
+  const int firstRow = target.Y / cellHeight_,
+            endRow = std::min(rows_, (target.Y + target.Height - 1) / cellHeight_ + 1);
   const int firstColumn = target.X / cellWidth_,
             endColumn = std::min(columns_, (target.X + target.Width - 1) / cellWidth_ + 1);
 

@@ -49,8 +49,12 @@ struct MarkLook {
   int PcColour;  // -1: the colour its pixels have
 };
 constexpr MarkLook kMarkLooks[] = {
-    {MarkKind::kCursor, kLightMagenta}, {MarkKind::kTarget, kLightMagenta}, {MarkKind::kSun, kYellow},
-    {MarkKind::kStation, kLightRed},    {MarkKind::kPath, kWhite},          {MarkKind::kDayNight, kLightCyan},
+    {MarkKind::kCursor, kLightMagenta},
+    {MarkKind::kTarget, kLightMagenta},
+    {MarkKind::kSun, kYellow},
+    {MarkKind::kStation, kLightRed},
+    {MarkKind::kPath, kWhite},
+    {MarkKind::kDayNight, kLightCyan},
     {MarkKind::kFrame, -1},
 };
 
@@ -209,7 +213,8 @@ void SymbolPicture::Layout(int columns, int lines, int cellWidth, int cellHeight
   layoutHeight_ = height;
   cellLeft_.resize(static_cast<size_t>(pictureColumns_) + 1);
   cellTop_.resize(static_cast<size_t>(rows_) + 1);
-  for (int c = 0; c <= pictureColumns_; ++c) cellLeft_[c] = static_cast<int>(static_cast<int64_t>(c) * width / pictureColumns_);
+  for (int c = 0; c <= pictureColumns_; ++c)
+    cellLeft_[c] = static_cast<int>(static_cast<int64_t>(c) * width / pictureColumns_);
   for (int r = 0; r <= rows_; ++r) cellTop_[r] = static_cast<int>(static_cast<int64_t>(r) * height / rows_);
   columnOfX_.assign(static_cast<size_t>(width), 0);
   rowOfY_.assign(static_cast<size_t>(height), 0);
@@ -333,8 +338,8 @@ void SymbolPicture::ConvertTile(int row, int firstColumn, int endColumn) {
       to[2] = static_cast<uint8_t>(rgb);
       to[3] = 255;
     }
-  auto* canvas = static_cast<ChafaCanvas*>(endColumn - firstColumn == kTileColumns || !lastTileCanvas_ ? tileCanvas_
-                                                                                                     : lastTileCanvas_);
+  auto* canvas = static_cast<ChafaCanvas*>(
+      endColumn - firstColumn == kTileColumns || !lastTileCanvas_ ? tileCanvas_ : lastTileCanvas_);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), width, bottom - top, width * 4);
   for (int column = firstColumn; column < endColumn; ++column) {
     SymbolCell& cell = picture_[static_cast<size_t>(row) * columns_ + column];

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "platform/pc.h"
-#include "platform/pc_state.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
+#include "platform/pc.h"
+#include "platform/pc_state.h"
 #include "tests/support/headless_fixture.h"
 
 TEST(ScreenText, RowsDownToTheLastTextWithoutTrailingBlanks) {
@@ -47,7 +47,7 @@ TEST(ScreenText, ALowTerminalKeepsTheLastRowAndTheCursorsRow) {
       {{1, 2, 25}, 24, 1, rowsBut({24})},
       {{1, 2, 25}, 24, 24, rowsBut({23})},  // the cursor waits on row 24
       {{1, 2, 25}, 22, 1, rowsBut({22, 23, 24})},
-      {allRows, 24, 25, rowsBut({24})},      // no empty row: the one above the last
+      {allRows, 24, 25, rowsBut({24})},  // no empty row: the one above the last
       {allRows, 23, 24, rowsBut({22, 23})},
       {{3, 25}, 1, 25, {25}},
   };

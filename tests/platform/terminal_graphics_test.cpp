@@ -105,14 +105,14 @@ TEST(TerminalSymbols, ThePictureIsTheLargest4To3AreaThatFits) {
     int WantPictureColumns, WantRows;
   };
   const Case cases[] = {
-      {Adapter::Vga, 80, 30, 8, 16, 80, 30},     // one cell a text cell
-      {Adapter::Vga, 80, 24, 8, 16, 64, 24},     // a low terminal: all of it, narrower
-      {Adapter::Vga, 120, 40, 8, 16, 106, 40},   // not only whole multiples
+      {Adapter::Vga, 80, 30, 8, 16, 80, 30},    // one cell a text cell
+      {Adapter::Vga, 80, 24, 8, 16, 64, 24},    // a low terminal: all of it, narrower
+      {Adapter::Vga, 120, 40, 8, 16, 106, 40},  // not only whole multiples
       {Adapter::Vga, 200, 60, 8, 16, 160, 60},
       {Adapter::Vga, 170, 70, 8, 16, 170, 64},   // the width is the limit
       {Adapter::Vga, 120, 40, 10, 20, 106, 40},  // the cells' own shape
       {Adapter::Vga, 120, 40, 9, 16, 94, 40},
-      {Adapter::Ega, 80, 30, 8, 16, 80, 30},     // the EGA's screen is 4:3 too
+      {Adapter::Ega, 80, 30, 8, 16, 80, 30},  // the EGA's screen is 4:3 too
       {Adapter::Cga, 100, 50, 8, 16, 100, 38},
       {Adapter::Cga, 2000, 1000, 8, 16, 533, 200},  // never more cells than pixels
       {Adapter::Vga, 1, 1, 8, 16, 1, 1},
