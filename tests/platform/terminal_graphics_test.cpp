@@ -184,6 +184,29 @@ TEST(TerminalGraphicsChoice, SixelFromTheDeviceAttributes) {
   EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;4"));  // not ended
 }
 
+TEST(TerminalGraphicsChoice, LargestSixelFromTheTerminalsAnswer) {
+  struct Case {
+    const char* Reply;
+    bool Told;
+    int Width, Height;
+  };
+  const Case cases[] = {
+      {"\033[?2;0;1000;1000S", true, 1000, 1000},
+      {"\033[?2;0;4096;2160S\033[?62;4c", true, 4096, 2160},
+      {"\033[?62;4c", false, 0, 0},            // only the device attributes: cannot tell
+      {"\033[?2;3;0S", false, 0, 0},           // the request failed
+      {"\033[?2;0;0;1000S", false, 0, 0},
+      {"\033[?2;0;1000S", false, 0, 0},
+      {"\033[?2;0;1000;1000", false, 0, 0},    // not ended
+  };
+  for (const Case& c : cases) {
+    int width = 0, height = 0;
+    EXPECT_EQ(c.Told, SixelSizeFromReply(c.Reply, width, height)) << c.Reply + 1;
+    EXPECT_EQ(c.Width, width) << c.Reply + 1;
+    EXPECT_EQ(c.Height, height) << c.Reply + 1;
+  }
+}
+
 // The target X as the map draws it (dots two pixels wide, one to two rows
 // apart, flipped to the land's colour) on the sea: each cell it crosses
 // shows it in the mark's own colour, on the sea, in every colour mode; the
