@@ -12,22 +12,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/settings.h"
 #include "platform/backend.h"
-#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
 #include "platform/backends/tty_colours.h"
 #include "platform/backends/tty_graphics_screen.h"
+#include "platform/end_signals.h"
 #include "platform/monotonic_clock.h"
 
 extern char** environ;
@@ -125,14 +129,12 @@ bool RawTerminal() {
 
 // The picture kind for this terminal; asks the terminal itself (in raw
 // mode, briefly) when its environment cannot tell. Ends the program on a
-// PC_TERM_GRAPHICS that names no kind.
-TermGraphics ChooseGraphics(const std::string& programName) {
+// term-graphics setting that names no kind.
+TermGraphics ChooseGraphics() {
   TermGraphicsChoice choice;
-  if (!ChooseTermGraphics(environ, choice)) {
-    std::fprintf(stderr, "%s: PC_TERM_GRAPHICS must be %s, not \"%s\"\n", programName.c_str(), kTermGraphicsValues,
-                 std::getenv("PC_TERM_GRAPHICS"));
-    std::exit(2);
-  }
+  const SettingValue setting = Setting("term-graphics");
+  if (!ChooseTermGraphics(setting.Text, environ, choice))
+    RefuseSetting(setting, std::string("is not ") + kTermGraphicsValues);
   if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
   if (!RawTerminal()) return choice.Mode;
   bool answered = false;
@@ -155,6 +157,23 @@ void LargestPicture(TermGraphics mode, int& width, int& height) {
   if (!answered) lateAttributesAnswer = true;
 }
 
+// A locale that is named but not installed on this machine (common over
+// SSH) leaves the C character set: its name still tells the terminal's.
+bool LocaleNameSaysUtf8() {
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      name = value;
+      break;
+    }
+  }
+  if (!name) return false;
+  std::string lower;
+  for (const char* c = name; *c; ++c) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
 class TtyBackend : public Backend {
   static constexpr int kGoneWakes = 3;
   // The visual bell: how long the screen shows reversed, and the least time
@@ -162,14 +181,14 @@ class TtyBackend : public Backend {
   static constexpr int kFlashMs = 150, kFlashGapMs = 300;
 
  public:
-  bool Open(const std::string& programName) {
+  bool Open() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // Only the character set: numbers keep the C form whatever the user's
     // locale (a Finnish LC_NUMERIC would print 60,5).
-    std::setlocale(LC_CTYPE, "");
+    if (!std::setlocale(LC_CTYPE, "") && LocaleNameSaysUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
-    const TermGraphics graphicsMode = ChooseGraphics(programName);
+    const TermGraphics graphicsMode = ChooseGraphics();
     int pictureWidth = 0, pictureHeight = 0;
     LargestPicture(graphicsMode, pictureWidth, pictureHeight);
     screen_ = newterm(nullptr, stdout, stdin);
@@ -503,8 +522,9 @@ class TtyBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeTtyBackend(const std::string& programName) {
+// The terminal's messages name their setting, not the program.
+std::unique_ptr<Backend> MakeTtyBackend(const std::string& /*programName*/) {
   auto backend = std::make_unique<TtyBackend>();
-  if (!backend->Open(programName)) return nullptr;
+  if (!backend->Open()) return nullptr;
   return backend;
 }

@@ -100,8 +100,7 @@ std::string AskTerminal(int fd, const char* request, int timeoutMs, bool& answer
 
 }  // namespace
 
-bool ChooseTermGraphics(const char* const* envp, TermGraphicsChoice& choice) {
-  const std::string setting = Lookup(envp, "PC_TERM_GRAPHICS");
+bool ChooseTermGraphics(const std::string& setting, const char* const* envp, TermGraphicsChoice& choice) {
   TermGraphicsChoice chosen;
   if (setting == "sixel") chosen.Mode = TermGraphics::Sixel;
   else if (setting == "kitty") chosen.Mode = TermGraphics::Kitty;
