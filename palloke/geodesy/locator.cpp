@@ -5,14 +5,10 @@
 
 #include "common/number_rules.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/geodesy/locator_text.h"
+#include "palloke/program_state.h"
 #include "platform/pc.h"
-
-bool LocatorKeyFits(int position, int key) {
-  if (position == 3 || position == 4) return key >= '0' && key <= '9';
-  return key >= 'A' && key <= 'Z';
-}
 
 bool LocatorIsValid(const char* text) {
   for (int i = 0; i < 6; ++i)
@@ -20,35 +16,66 @@ bool LocatorIsValid(const char* text) {
   return true;
 }
 
+namespace {
+char UpperCase(int key) { return static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key); }
+
+void AskForLocator() {
+  ClearPromptRow1();
+  WritePromptBuffered(Tr("locator  ? "));
+}
+}  // namespace
+
+// Six characters are taken at the sixth, as they always were; a square
+// (four characters) with Enter. Backspace takes back a key and its echo;
+// keys that are no characters (function keys, Esc, Tab) are not echoed.
 void ReadLocator() {
-  char typed[6];
+  std::string typed;
+  LocatorReading reading;
+  State.LocatorText.Clear();
+  AskForLocator();
   for (;;) {
-    bool valid = true;
-    State.LocatorText.Clear();
-    ClearPromptRow1();
-    WritePromptBuffered(Tr("locator  ? "));
-    // Every key counts, each half of a function key too; a wrong one is
-    // told only when all six are in.
-    for (int i = 0; i < 6; ++i) {
-      int key = ReadKey();
-      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      typed[i] = static_cast<char>(key);
-      WritePrompt(std::string(1, typed[i]));
-      if (!LocatorKeyFits(i + 1, key)) valid = false;
+    const int key = ReadKey();
+    if (key == kKeyExtended) {  // a function or cursor key: its scan code is no character
+      ReadKey();
+      continue;
     }
-    if (!valid) ConWrite("\x07");
-    State.LocatorText.Assign(typed, 6);
+    if (key == kKeyBackspace) {
+      if (typed.empty()) continue;
+      typed.pop_back();
+      WritePrompt("\b \b");
+      continue;
+    }
+    if (key == kKeyEnter) {
+      if (typed.size() == 4) reading = ReadLocatorText(typed, LocatorLetters::kAnyLetter);
+      if (reading.Valid) break;
+      ConWrite("\x07");  // a square is four characters, a subsquare six
+      continue;
+    }
+    if (key < ' ') continue;
+    typed.push_back(UpperCase(key));
+    WritePrompt(typed.substr(typed.size() - 1));
+    if (typed.size() < 6) continue;
+    // A wrong key is told when all six are in, and the entry starts again.
+    reading = ReadLocatorText(typed, LocatorLetters::kAnyLetter);
+    if (reading.Valid) break;
+    ConWrite("\x07");
     ConWriteLn();
-    if (valid) break;
+    typed.clear();
+    AskForLocator();
   }
-  LocatorToPosition(State.LocatorText.c_str());
+  // A square is given as its middle subsquare, the one it stands for.
+  if (typed.size() == 4) typed += "MM";
+  State.LocatorText.Assign(typed.c_str(), typed.size());
+  ConWriteLn();
+  State.LocatorLat = reading.LatDeg;
+  State.LocatorLon = reading.LonDeg;
   ClearPromptRow1();
 }
 
 void LocatorToPosition(const char* locator) {
-  const auto code = [&](int i) { return static_cast<double>(static_cast<unsigned char>(locator[i])); };
-  State.LocatorLon = (code(0) - 65) * 20 - 180 + (code(2) - 48) * 2 + (code(4) - 64.5) / 12;
-  State.LocatorLat = (code(1) - 65) * 10 - 90 + (code(3) - 48) + (code(5) - 64.5) / 24;
+  const LocatorReading reading = ReadLocatorText(std::string(locator, 6), LocatorLetters::kAnyLetter);
+  State.LocatorLat = reading.LatDeg;
+  State.LocatorLon = reading.LonDeg;
 }
 
 namespace {

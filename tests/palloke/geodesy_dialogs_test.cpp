@@ -95,14 +95,50 @@ TEST_F(GeodesyDialogs, LocatorTypedInLowerCase) {
 }
 
 TEST_F(GeodesyDialogs, WrongLocatorKeysAreToldAfterSix) {
-  // A digit in place of the last letter; then a function key (two codes)
-  // and four more keys; then a good one.
-  QueueKeys("KP20L5{F1}20LEjj00aa");
+  // A digit in place of the last letter: the bell and six new keys; a
+  // function key between is no character.
+  QueueKeys("KP20L5{F1}jj00{F1}aa");
   ReadLocator();
-  EXPECT_EQ(2, BellCount());
+  EXPECT_EQ(1, BellCount());
   EXPECT_EQ("JJ00AA", std::string(State.LocatorText.c_str()));
   EXPECT_NEAR(0.0208333333, State.LocatorLat, 1e-9);
   EXPECT_NEAR(0.0416666667, State.LocatorLon, 1e-9);
+}
+
+TEST_F(GeodesyDialogs, LocatorEntryEditsAndTakesASquareWithEnter) {
+  struct Case {
+    const char* keys;
+    const char* locator;  // LocatorText after the entry
+    int bells;
+  };
+  const Case cases[] = {
+      {"fn31{Enter}", "FN31MM", 0},
+      {"FN3{Bs}{Bs}{Bs}{Bs}FN31PR", "FN31PR", 0},
+      {"FN3{Bs}31PR", "FN31PR", 0},
+      // Enter before four characters, or at five, is refused; the text stays.
+      {"FN{Enter}3{Enter}1P{Enter}{Bs}{Enter}", "FN31MM", 3},
+      // A square with a wrong key is refused at Enter too, and edited.
+      {"F131{Enter}{Bs}{Bs}{Bs}N31{Enter}", "FN31MM", 1},
+      // Esc and Tab are no characters.
+      {"{Esc}\tKP20LE", "KP20LE", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    QueueKeys(c.keys);
+    ReadLocator();
+    EXPECT_EQ(c.locator, std::string(State.LocatorText.c_str())) << c.keys;
+    EXPECT_EQ(c.bells, BellCount()) << c.keys;
+  }
+  // FN31 stands for FN31MM, as WSJT-X computes distances.
+  SetUp();
+  QueueKeys("FN31{Enter}");
+  ReadLocator();
+  const double squareLat = State.LocatorLat, squareLon = State.LocatorLon;
+  LocatorToPosition("FN31MM");
+  EXPECT_EQ(State.LocatorLat, squareLat);
+  EXPECT_EQ(State.LocatorLon, squareLon);
+  EXPECT_NEAR(41.5208333333, squareLat, 1e-9);
+  EXPECT_NEAR(-72.9583333333, squareLon, 1e-9);
 }
 
 TEST_F(GeodesyDialogs, LocatorEchoesEveryKeyUpperCased) {
