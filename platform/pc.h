@@ -22,6 +22,10 @@ void StartPc(const char* programName);
 // nothing is left on it, then the listing collected for the printer is
 // sent, or kept in its file, which is named on standard error.
 [[noreturn]] void EndProgramOnSignal(int signalNumber);
+// Adds a report that goes to standard error when the program ends, however
+// it ends, once the screen is closed: `report` gives its lines (UTF-8, each
+// with its line end), or nothing when there is nothing to tell.
+void AddEndReport(std::string (*report)());
 
 // -------------------------------------------------------------- text screen
 

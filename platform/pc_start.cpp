@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
@@ -82,11 +83,18 @@ int64_t ClockSetting(const char* programName) {
   return start;
 }
 
+std::vector<std::string (*)()>& EndReports() {
+  static std::vector<std::string (*)()> reports;
+  return reports;
+}
+
 // The screen is gone: what the printer could not take (and where it is
-// kept), and the data files that could not be read, go to stderr.
+// kept), the data files that could not be read and the program's own
+// reports go to stderr.
 void ReportWhatWasNotDone(bool printed) {
   if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
   std::fputs(TakeDataFileComplaints().c_str(), stderr);
+  for (const auto report : EndReports()) std::fputs(report().c_str(), stderr);
   const std::string unsaved = PrinterUnsavedText();
   if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
   std::fflush(nullptr);
@@ -99,6 +107,12 @@ void FinishOnUnexpectedExit() {
 }
 
 }  // namespace
+
+void AddEndReport(std::string (*report)()) {
+  for (const auto known : EndReports())
+    if (known == report) return;
+  EndReports().push_back(report);
+}
 
 void StartPc(const char* programName) {
   PrinterStart(programName);

@@ -177,7 +177,9 @@ class TtyBackend : public Backend {
     refresh();
   }
 
-  bool WaitForKey(int timeoutMs) override {
+  bool WaitForKey(int timeoutMs) override { return WaitForKeyOrInput(timeoutMs, {}); }
+
+  bool WaitForKeyOrInput(int timeoutMs, const std::vector<int>& fds) override {
     const uint64_t start = NowMs();
     for (;;) {
       if (ReadWaitingKeys()) return true;
@@ -188,7 +190,7 @@ class TtyBackend : public Backend {
         if (left <= 0) return false;
         wait = static_cast<int>(left);
       }
-      WaitOnPoll(true, wait);
+      if (WaitOnPoll(true, wait, fds)) return false;
     }
   }
 
@@ -398,10 +400,17 @@ class TtyBackend : public Backend {
     return false;
   }
 
-  // Waits on the terminal's input (when `forInput`) and on the signal pipe.
-  void WaitOnPoll(bool forInput, int timeoutMs) {
-    pollfd fds[2] = {{EndSignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (PendingEndSignal() == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
+  // Waits on the terminal's input (when `forInput`), on the signal pipe and
+  // on `inputs`; true when one of `inputs` can be read.
+  bool WaitOnPoll(bool forInput, int timeoutMs, const std::vector<int>& inputs = {}) {
+    std::vector<pollfd> fds = {{EndSignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    for (int fd : inputs) fds.push_back(pollfd{fd, POLLIN, 0});
+    if (PendingEndSignal() == 0) {
+      if (forInput) poll(fds.data(), fds.size(), timeoutMs);
+      else poll(fds.data(), 1, timeoutMs);
+    }
+    bool inputReady = false;
+    for (size_t i = 2; i < fds.size(); ++i) inputReady |= (fds[i].revents & POLLIN) != 0;
     // A terminal that has gone (hung up, or input at its end) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
     // look so a few wakes in a row: one odd wake ends nothing.
@@ -411,6 +420,7 @@ class TtyBackend : public Backend {
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
     EndOnPendingSignal();
     if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
+    return inputReady;
   }
 
   SCREEN* screen_ = nullptr;
