@@ -18,12 +18,12 @@
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "platform/backend.h"
-#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
-#include "platform/backends/screen_render.h"
 #include "platform/backends/screen_lines.h"
+#include "platform/backends/screen_render.h"
 #include "platform/backends/sdl_input_watch.h"
 #include "platform/backends/window_scale.h"
+#include "platform/end_signals.h"
 
 namespace {
 

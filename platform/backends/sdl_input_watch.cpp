@@ -43,8 +43,7 @@ void Watch() {
     if (::poll(polled.data(), polled.size(), -1) <= 0) continue;
     if (polled[0].revents & POLLIN) {
       char drained[64];
-      while (::read(state.WakePipe[0], drained, sizeof drained) > 0) {
-      }
+      while (::read(state.WakePipe[0], drained, sizeof drained) > 0) {}
     }
     bool readable = false;
     for (size_t i = 1; i < polled.size(); ++i) readable |= (polled[i].revents & (POLLIN | POLLERR)) != 0;
@@ -84,6 +83,5 @@ void DescriptorWatch::Disarm() {
   }
   // Out of its poll, so that it polls the new descriptors at the next arm.
   const char wake = 1;
-  if (state.WakePipe[1] >= 0 && ::write(state.WakePipe[1], &wake, 1) < 0) {
-  }
+  if (state.WakePipe[1] >= 0 && ::write(state.WakePipe[1], &wake, 1) < 0) {}
 }
