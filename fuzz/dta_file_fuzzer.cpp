@@ -15,6 +15,7 @@
 #include "common/formats/map_record.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "common/formats/rotator_calibration.h"
 #include "palloke/rotator/rotator_card.h"
@@ -109,11 +110,11 @@ void FuzzCalibration(const uint8_t* data, size_t size) {
   StartState();
   LoadRotatorCalibration();  // the first record; anything after it is not read
   const RotatorCalibrationRecord direct = DecodeCalibrationRecord(data);
-  FUZZ_CHECK(direct.CalStartValue == State.RotatorCalibration.CalStartValue);
+  FUZZ_CHECK(direct.CalStartValue == Steering.Calibration.CalStartValue);
   uint8_t bytes[kCalibrationRecordSize];
-  FUZZ_CHECK(EncodeCalibrationRecord(State.RotatorCalibration, bytes));
+  FUZZ_CHECK(EncodeCalibrationRecord(Steering.Calibration, bytes));
   const RotatorCalibrationRecord again = DecodeCalibrationRecord(bytes);
-  const RotatorCalibrationRecord& read = State.RotatorCalibration;
+  const RotatorCalibrationRecord& read = Steering.Calibration;
   FUZZ_CHECK(again.CalReserved1 == read.CalReserved1 && again.CalStartValue == read.CalStartValue &&
              again.CalEndValue == read.CalEndValue && again.CalValuePerDegree == read.CalValuePerDegree &&
              again.CalStartBearing == read.CalStartBearing && again.CalReserved2 == read.CalReserved2 &&

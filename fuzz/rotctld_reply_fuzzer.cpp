@@ -1,5 +1,6 @@
 // What a rotator daemon may send, any bytes in any chunks: lines are taken
-// off the buffer as they come, and azimuth replies are read from them.
+// off the buffer as they come, and azimuth replies and caps values are read
+// from them.
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(line.find('\n') == std::string::npos);
       double az = 0;
       if (ParseAzimuthReply(line, az)) FUZZ_CHECK(std::isfinite(az));
+      double limit = 0;
+      if (ParseCapsValue(line, "Min Azimuth:", limit))
+        FUZZ_CHECK(std::isfinite(limit) && line.compare(0, 12, "Min Azimuth:") == 0);
       int code = 0;
       if (ParseReportLine(line, code)) FUZZ_CHECK(line.compare(0, 5, "RPRT ") == 0 && code >= -1000 && code <= 1000);
     }

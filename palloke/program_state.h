@@ -1,12 +1,13 @@
-// The global record of PALLOKE. Every subsystem keeps its fields here, in
-// its own section; every field is zero, false or empty at start, and
-// several flags rely on that. Angles are degrees unless the name says Rad.
+// The global record of PALLOKE: what the screens share, in one section per
+// subsystem that writes it; each group says who writes it and who reads it.
+// What one subsystem uses alone lives in it (sun/sun_pass.h, file-local
+// records). Every field is zero, false or empty at start, and several flags
+// rely on that. Angles are degrees unless the name says Rad.
 #pragma once
 #include <cstdint>
 
 #include "common/short_string.h"
 #include "common/formats/map_record.h"
-#include "common/formats/rotator_calibration.h"
 
 // How the map fits the adapter's screen, chosen at start-up.
 enum class MapLayoutKind : int16_t {
@@ -32,13 +33,6 @@ enum class PlaceFileKind : char {
   kCallGroups = 'U',   // call groups of the CIS, 251 records
 };
 
-// The rotator card's mode switch as last seen; never shown as such.
-enum class RotatorModeKind : uint8_t {
-  kUnconfirmed = 0,  // no card check has answered yet
-  kAutomatic,        // the card turns the antenna
-  kManual,           // the user steers by hand; the program waits
-};
-
 // The start options, the first character of the program's parameter.
 constexpr char kGridOption[] = "R";      // the latitude-longitude grid on the tall map; no hint screen
 constexpr char kShortMapOption[] = "L";  // the short map on EGA
@@ -57,27 +51,21 @@ constexpr int kTerminatorLimit = 300;       // recorded day-night points
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
+  // Written by shell/startup; read by the title screens and map/ (the grid).
   ShortString<1> StartOption;       // first character of the parameter ("r" kept as "R"); see kGridOption
   ShortString<8> VersionDate;       // "03.11.93", on the title screen and the map title
+  // Written by whoever misses a file (places/, rotator/); read by dialog/fatal_exit.
   ShortString<12> MissingFileName;  // file named by MissingFileExit
   ShortString<80> MissingFileAdvice;  // what to run instead, after "Käytä ohjelmaa "
-  ShortString<79> PromptBuffer;     // fixed and composed prompt lines, cut to 79
+  // Written by shell/startup (text screen) and map/map_markers (map drawn);
+  // read by every screen that asks on the prompt rows.
   int16_t PromptRow1;               // screen rows of the three prompt lines:
   int16_t PromptRow2;               //   10, 12, 14 on the text screen,
   int16_t PromptRow3;               //   1, 2, 3 once the map is drawn
-  // Main loop (one pass per target).
-  bool RealTimeMode;                // real-time computation chosen
-  bool SunEventsMode;               // sunrise/noon/sunset printout chosen
-  bool SteppedMode;                 // stepped computation chosen
-  TargetSourceKind TargetSource;    // where this pass's target comes from
-  PlaceFileKind DataFileLetter;     // place file wanted
-  PlaceFileKind LoadedFileLetter;   // place file now in memory; kNone at start
-  ShortString<12> DataFileName;     // "QRA" + letter + ".DTA"
-  int16_t DxccListChosen;           // 1 when the DXCC list was chosen for this target
-  double StepDays;                  // step of the stepped computation, days
-  double EndDayCount;               // last DayCount of the stepped computation
+  // Main loop (one pass per target): written by shell/main_loop; read by
+  // map/ (the cursor) and sun/ (the displays).
   bool PickOnMap;                   // target picked with the map cursor
-  // Constants set once at start.
+  // Constants set once at start by shell/startup; read by geodesy/, map/, sun/.
   double HalfPi;                    // pi/2
   double TwoPi;                     // 2 pi
   double DegreesPerRadian;          // 180/pi
@@ -89,7 +77,8 @@ struct ProgramState {
   double PixelsPerRadianX;          // DegreesPerRadian * 1.6
   double MapLatLimit;               // 75 degrees in radians
   double PixelsPerRadianY;          // MapRowScale * DegreesPerRadian
-  // Start-up dialogs.
+  // Start-up dialogs: written by shell/startup_dialogs; read by map/ and,
+  // for the clock offset, sun/clock.
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
   MapLayoutKind MapLayout;          // how the map fits the adapter
@@ -100,7 +89,14 @@ struct ProgramState {
   int16_t UtcOffsetHours;           // local time minus UTC, whole hours
 
   // ------------------------------------------------------------------ sun
-  // Computation date and time (UT), moved on as a computation runs.
+  // The time function of this pass: written by sun/time_functions (SteppedMode
+  // cleared by shell/main_loop for a new target); read by shell/main_loop,
+  // which runs the display chosen, and sun/.
+  bool RealTimeMode;                // real-time computation chosen
+  bool SteppedMode;                 // stepped computation chosen
+  // Computation date and time (UT), moved on as a computation runs: written
+  // by sun/calendar, sun/clock and the sun's computations; read by sun/ and
+  // the tools and tests that set an instant.
   double CalcYear;                  // year of the computation date
   int16_t CalcMonth;                // month 1..12
   double CalcDay;                   // day of month (whole in practice)
@@ -112,7 +108,8 @@ struct ProgramState {
   double UtHour;                    // whole hours of the instant, UT
   double UtMinute;                  // whole minutes of the instant, UT
   double TimeHhmm;                  // 100 * UtHour + UtMinute, e.g. 630 for 06:30
-  // Entered values.
+  // Entered values: written by sun/time_entry; read by sun/time_functions
+  // and the event times.
   int16_t EnteredMonth;             // month as typed
   double EnteredDay;                // day of month as typed
   double EnteredDayCount;           // typed date as day of year (+ hour/24 + minute/1440 for a start time)
@@ -120,27 +117,29 @@ struct ProgramState {
   int16_t EventMonth;               // month of that date
   double EventDay;                  // day of month of that date
   double EventDayNumber;            // whole day of year of that date
-  // Clock reading (real-time mode).
+  // Clock reading (real-time mode): written by sun/clock; read by the
+  // real-time display.
   uint16_t ClockSecond;             // seconds of the last clock reading
   double UtDecimalHours;            // UT of the last reading, hours with fraction
   ShortString<9> ClockTimeText;     // " hh.mm.ss", UT of the last reading
-  // Texts of the computation date and time.
+  // Texts of the computation date and time: written by sun/calendar; read by
+  // the sun's lines.
   ShortString<2> DayText;           // CalcDay rounded, right-aligned in 2
   ShortString<2> MonthText;         // CalcMonth right-aligned in 2
   ShortString<4> YearText;          // CalcYear rounded, in 4
   ShortString<4> TimeText;          // TimeHhmm as four digits, "0630"
-  // Solar position of the last computation.
-  double SunLambda;                 // radians: longitude angle of the model, 180 degrees from the ecliptic longitude, not reduced
-  double SunEpsilon;                // radians: minus the obliquity (about -23.44 degrees)
+  // Solar position of the last computation: written by sun/solar_position;
+  // read by the event times, the overlay and the sun's lines.
   double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
   double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
-  double SunPositionDayCount;       // days: DayCount of the last ComputeSolarPosition
   double SunSinDec;                 // sine of the declination
   double SunCosDec;                 // cosine of the declination
   double SunDeclinationRad;         // radians: declination
   double SunElevationDeg;           // degrees above the geometric horizon at the target
   double SunAzimuthDeg;             // degrees from north through east, -0.5 up to 359.5
-  // (sun overlay)
+  // (sun overlay) written by sun/sun_overlay (SunDrawn and SunMapDrawing also
+  // by shell/main_loop at a new target and the displays); read by the
+  // overlay to wipe what it drew.
   int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
   bool SunMapDrawing;               // the real-time line redraws the overlay
   int16_t SunMarkX[kSunMarkDots];   // screen column of each dot of the sub-solar X
@@ -149,9 +148,7 @@ struct ProgramState {
   int16_t TerminatorX[kTerminatorLimit];  // screen column of each day-night point
   int16_t TerminatorY[kTerminatorLimit];  // screen row of each day-night point
 
-  // (sun reports)
-  double NoonDayCount;              // days: DayCount of solar noon at the target
-  double HalfDayLength;             // days: half the time from sunrise to sunset
+  // (sun reports) written by sun/sun_reports, cleared by shell/main_loop.
   ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
 
   // -------------------------------------------------------------- geodesy
@@ -187,21 +184,33 @@ struct ProgramState {
   int16_t PathY[kPathPointLimit];   // screen row of each point
 
   // --------------------------------------------------------------- places
-  // The place file loaded last (QRAC, QRAX or QRAU), for the searches.
+  // The data source of this pass: written by places/data_source_menus
+  // (DxccListChosen cleared by shell/main_loop); read by the searches.
+  TargetSourceKind TargetSource;    // where this pass's target comes from
+  PlaceFileKind DataFileLetter;     // place file wanted
+  PlaceFileKind LoadedFileLetter;   // place file now in the table below; kNone at start
+  ShortString<12> DataFileName;     // "QRA" + letter + ".DTA"
+  int16_t DxccListChosen;           // 1 when the DXCC list was chosen for this target
+  // The place file loaded last (QRAC, QRAX or QRAU), for the searches:
+  // written by places/place_files; read by the searches.
   ShortString<13> PlaceNames[kPlaceRecordCount];  // first 13 characters of each name; empty for an empty record
   double PlaceLats[kPlaceRecordCount];  // record latitudes, degrees north; kept only for used records
   double PlaceLons[kPlaceRecordCount];  // record longitudes, degrees east; kept only for used records
   int16_t PlaceLastIndex;           // highest record index read: 855 for QRAC, 250 for QRAX and QRAU
-  // Station selection.
+  // Station selection: written by places/station_selection; read by map/
+  // (the station's name over the map).
   ShortString<18> StationName;      // name of the chosen QTH.DTA record; empty for locator or coordinates
   int16_t StationSource;            // 0..5 QTH.DTA record, kStationFromLocator, kStationFromCoordinates
-  // Target selection and searches.
+  // Target selection and searches: written by places/ (the searches; the
+  // target's name and record also by shell/main_loop: a map pick, a new target); read by
+  // map/ (the target's label) and sun/ (the lines of the target).
   ShortString<13> TargetName;       // place name, prefix, "Valinta", "Osoitettu" or empty
   int16_t ChosenRecordIndex;        // 0-based record chosen in the last search; 0 after locator/coordinates
   ShortString<13> SearchText;       // the search key as typed, blanks and Enter removed
   int16_t SearchAbandoned;          // 1 when the user declined a new search after a failed one
   int16_t TargetRecordIndex;        // 0-based record of the current target; -1 when none
-  // Country data of the target.
+  // Country data of the target: written by places/country_search (cleared
+  // by shell/main_loop and sun/sun_reports); read by the sun's lines.
   ShortString<80> CountryLine;      // country name + " ITU: " + zone + " CQ: " + zone
   ShortString<20> QsoNote;          // " QSO " + note, or empty
   int16_t PlaceFound;               // 1 when the chosen country's prefix has a position in the place table
@@ -231,17 +240,15 @@ struct ProgramState {
   uint8_t KeySecond;                // second code: scan code or character code
 
   // -------------------------------------------------------------- rotator
-  RotatorCalibrationRecord RotatorCalibration;  // first record of ANTACTRL.DTA, card units and degrees
-  int16_t RotatorDataPort;          // I/O address of the card's data register: 888 LPT1, 632 LPT2
-  int16_t RotatorStatusPort;        // I/O address of its status register: 889 / 633
-  int16_t RotatorControlPort;       // I/O address of its control register: 890 / 634
-  int16_t RotatorChannel;           // channel of every transfer; never changed, so 0
-  RotatorModeKind RotatorMode;      // the card's mode switch as last seen
-  bool RotatorCheckPending;         // the next TurnAntenna makes the card check instead of a turn
+  // (The rotator's own record, calibration, ports and mode, is Steering in
+  // rotator/rotator_steering.h.)
+  // Written by rotator/rotator_setup; read by shell/main_loop and
+  // shell/long_path_turn (whether to turn at all).
   bool RotatorEnabled;              // the antenna is turned for each target
+  // Written and read by shell/long_path_turn; cleared with each new target
+  // by shell/main_loop (ForgetLongPath).
   bool TargetHasBearing;            // the present target has a bearing, so the antenna may go either way
   bool AntennaOnLongPath;           // the antenna was last sent the long way round to the present target
-  double LptChoice;                 // parallel port typed in the set-up, 1 or 2
 
   // ------------------------------------------------------------- (end)
 };

@@ -1,5 +1,5 @@
 // What stands behind the three registers of a parallel port. The devices in
-// platform/devices/ (simulated rotator card, Linux ppdev, rotctld bridge)
+// platform/devices/ (simulated rotator card, Linux ppdev)
 // implement this; PortRead/PortWrite in platform/pc.h reach them.
 #pragma once
 #include <cstdint>

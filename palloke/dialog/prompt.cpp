@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/short_string.h"
 #include "palloke/program_state.h"
 #include "platform/pc.h"
 
@@ -12,8 +13,9 @@ void WritePrompt(const std::string& text) {
 }
 
 void WritePromptBuffered(const std::string& text) {
-  State.PromptBuffer.Assign(text.c_str(), text.size());
-  WritePrompt(std::string(State.PromptBuffer.c_str(), State.PromptBuffer.Length));
+  ShortString<79> line;  // fixed and composed prompt lines are cut to 79
+  line.Assign(text.c_str(), text.size());
+  WritePrompt(std::string(line.c_str(), line.Length));
 }
 
 void WritePromptAt(int column, int row, const std::string& text) {

@@ -1,5 +1,5 @@
-// Antenna turning: bearing to card value, the transfer, and the waiting
-// display in row 25 until the card reports arrival or the wait runs out.
+// Antenna turning: the bearing sent to the steered rotator, and the waiting
+// display in row 25 until it reports arrival or the wait runs out.
 #include "palloke/rotator/antenna_turning.h"
 
 #include <cmath>
@@ -7,12 +7,11 @@
 #include <string>
 
 #include "common/cp437.h"
-#include "common/formats/rotator_calibration.h"
-#include "common/number_rules.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
-#include "palloke/rotator/rotator_card.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
+#include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
 
 namespace {
@@ -42,29 +41,30 @@ long RotatorTimeoutMs() {
 }
 
 void CheckRotatorMode() {
-  if (RotatorInAutoMode()) {
-    if (State.RotatorMode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
-    State.RotatorMode = RotatorModeKind::kAutomatic;
+  if (!SteeredRotator().Manual()) {
+    if (Steering.Mode == RotatorModeKind::kManual) WriteRow25(kMessageColumn, std::string(46, ' '));
+    Steering.Mode = RotatorModeKind::kAutomatic;
   } else {
     WriteRow25(kMessageColumn, Tr("Antennin suunta ei ole automaattiohjauksella  "));
-    State.RotatorMode = RotatorModeKind::kManual;
+    Steering.Mode = RotatorModeKind::kManual;
   }
 }
 
 bool TurnAntenna() {
-  SelectRotatorChannel(State.RotatorChannel);
-  if (!RotatorReady()) return false;
-  if (State.RotatorCheckPending) {
-    SweepRotator();
+  Rotator& rotator = SteeredRotator();
+  if (!rotator.Ready()) return false;
+  if (Steering.CheckPending) {
+    if (rotator.ConfirmAutomatic()) {
+      Steering.Mode = RotatorModeKind::kAutomatic;
+      Steering.CheckPending = false;
+    }
     return false;
   }
   CheckRotatorMode();
-  if (State.RotatorMode != RotatorModeKind::kAutomatic) return false;
+  if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
 
-  // The card takes the low 8 bits; a value outside 16 bits is out of any
-  // card's range, so it is clamped before the cut rather than overflowing.
-  const double value = std::fmax(-32768.0, std::fmin(32767.0, RoundHalfAway(CardValueForBearing(State.RotatorCalibration, State.RotatorBearing))));
-  SendRotatorValue(State.RotatorChannel, static_cast<int16_t>(value));
+  double azimuth = 0;
+  if (!AzimuthWithinRange(rotator.Range(), State.RotatorBearing, azimuth) || !rotator.StartTurn(azimuth)) return false;
 
   // TRANSLATORS: exactly 45 cells: the word in cells 37-41 blinks (8 cells from cell 37 are blanked)
   const std::string waiting = Tr("Antennin ohjaus: Suunta muuttuu ... odota    ");
@@ -79,12 +79,14 @@ bool TurnAntenna() {
     bool givenUp = DelayUnlessEscape(kBlinkHalfMs);
     WriteRow25(kBlinkColumn, blanks);
     givenUp = givenUp || DelayUnlessEscape(kBlinkHalfMs);
-    const bool onTarget = !givenUp && RotatorOnTarget();
-    timedOut = givenUp || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
-    if (onTarget || timedOut) break;
+    const TurnProgress progress = givenUp ? TurnProgress::kTurning : rotator.Progress();
+    // A rotator that can no longer be reached will not arrive: the wait
+    // ends at once as the time-out does, its reason on the set-up's row.
+    timedOut = givenUp || progress == TurnProgress::kLost || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    if (progress == TurnProgress::kArrived || timedOut) break;
     // Switched to manual while turning: the user steers now, so the wait
     // ends with the manual message instead of running into the time-out.
-    if (!RotatorInAutoMode()) {
+    if (rotator.Manual()) {
       CheckRotatorMode();
       return true;
     }

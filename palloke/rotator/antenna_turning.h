@@ -1,15 +1,18 @@
-// Turning the antenna to the bearing of the target, and following the
-// card's automatic/manual switch, with the messages in row 25.
+// Turning the antenna to the bearing of the target through the steered
+// rotator (steered_rotator.h), and following its automatic/manual switch,
+// with the messages in row 25.
 #pragma once
 
-// RotatorMode follows the card's switch; the manual-mode message in row 25
+// Steering.Mode follows the rotator's switch; the manual-mode message in row 25
 // is shown, or removed when the switch is back on automatic.
 void CheckRotatorMode();
-// Turns the antenna to State.RotatorBearing (the card value from
-// CardValueForBearing with State.RotatorCalibration) and waits for it (or
-// makes the card check while RotatorCheckPending is set). True when the
-// value was sent (whether the antenna then arrived or not); false when no
-// turn could start: the card not ready, on manual, or the check made.
+// Turns the antenna to State.RotatorBearing (the azimuth within the
+// rotator's range) and waits for it, or makes the set-up's check while
+// Steering.CheckPending is set. The wait ends on arrival, the time-out, Esc,
+// the switch to manual, or a rotator lost (as the time-out). True when the
+// turn was sent (whether the antenna then arrived or not); false when no
+// turn could start: not ready, on manual, out of range, refused, or the
+// check made.
 bool TurnAntenna();
 // How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
 // seconds when set to a positive number, else 120 s.

@@ -5,10 +5,12 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
-#include "palloke/dialog/prompt.h"
+#include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
 
 namespace {
@@ -33,29 +35,29 @@ void ChoosePort() {
     GotoXY(5, 13);
     ClrEol();
     ConWrite(Tr("Rinnakkaisliit\x84nt\x84 Lpt1 <1> tai Lpt2 <2> ? "));
-    State.LptChoice = ReadReal();
-  } while (State.LptChoice != 1 && State.LptChoice != 2);
+    Steering.LptChoice = ReadReal();
+  } while (Steering.LptChoice != 1 && Steering.LptChoice != 2);
 
   ClrScr();
   GotoXY(28, 10);
   TextColor(kLightGreen);
   ConWrite(Tr("Rinnakkaisliit\x84nt\x84 Lpt"));
-  ConWriteReal(State.LptChoice, 1, 0);
+  ConWriteReal(Steering.LptChoice, 1, 0);
   ConWriteLn();
   ConWriteLn();
   ConWriteLn(Tr("         Antennin suuntaus toimii, kun suunnanohjauskortti on kytketty"));
   ConWriteLn(Tr("                             automaattiohjaukselle"));
 
-  const bool first = State.LptChoice == 1;
-  State.RotatorDataPort = first ? 888 : 632;
-  State.RotatorStatusPort = first ? 889 : 633;
-  State.RotatorControlPort = first ? 890 : 634;
+  const bool first = Steering.LptChoice == 1;
+  Steering.DataPort = first ? 888 : 632;
+  Steering.StatusPort = first ? 889 : 633;
+  Steering.ControlPort = first ? 890 : 634;
 }
 
 // Shown again after each check: a device can fail during the check (a
 // daemon that stops answering), or come back before a retry.
 void ShowPortMessage() {
-  const std::string message = PortMessage(State.LptChoice == 1 ? 1 : 2);
+  const std::string message = SteeredRotator().Message();
   GotoXY(1, kPortMessageRow);
   ClrEol();
   if (message.empty()) return;
@@ -67,8 +69,8 @@ void ShowPortMessage() {
 // One card check; true when the card answered in automatic mode.
 bool CheckCard() {
   State.RotatorEnabled = true;
-  State.RotatorCheckPending = true;
-  State.RotatorMode = RotatorModeKind::kUnconfirmed;
+  Steering.CheckPending = true;
+  Steering.Mode = RotatorModeKind::kUnconfirmed;
   GotoXY(8, 15);
   ClrEol();
   TextColor(kLightCyan);
@@ -85,7 +87,7 @@ bool CheckCard() {
   ShowPortMessage();
   GotoXY(20, 17);
   ClrEol();
-  if (State.RotatorMode == RotatorModeKind::kAutomatic) {
+  if (Steering.Mode == RotatorModeKind::kAutomatic) {
     ConWriteLn(Tr(" Automaattinen suunnan ohjaus on k\x84yt\x94ss\x84"));
     WaitForAnyKeyAt79Row24();
     return true;
@@ -107,8 +109,13 @@ void SetUpRotator() {
   ClrScr();
   if (!State.RotatorEnabled) return;
 
-  LoadRotatorCalibration();
+  // Only the card needs its calibration. With a card on both ports it is
+  // read first, as always; with a direct rotator (rotctld) on either, once
+  // the port is known, and not at all for the direct one.
+  const bool calibrationAfterChoice = AnyPortHasDirectRotator();
+  if (!calibrationAfterChoice) LoadRotatorCalibration();
   ChoosePort();
+  if (calibrationAfterChoice && SteeredRotatorIsCard()) ReadRotatorCalibrationOrExit();
   TextColor(kYellow);
   ShowPortMessage();
   while (!CheckCard()) {

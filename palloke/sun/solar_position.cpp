@@ -5,9 +5,18 @@
 #include "common/number_rules.h"
 #include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
+#include "palloke/sun/sun_pass.h"
 #include "palloke/typed_constants.h"
 
 namespace {
+
+// The model's two angles of the last ComputeSolarPosition, for the
+// declination after it.
+struct SolarModelAngles {
+  double Lambda;   // radians: longitude angle of the model, 180 degrees from the ecliptic longitude, not reduced
+  double Epsilon;  // radians: minus the obliquity (about -23.44 degrees)
+};
+SolarModelAngles model;
 
 // Quadrant-correct angle of a point whose tangent is num/den: the
 // arctangent, plus pi when den < 0 (den = 0 gives +-pi/2).
@@ -48,10 +57,10 @@ void ComputeSolarPosition() {
   const double b = (n + (std::sin(kPiAsTyped * t / 9) * 4 + 50941 + 7 * t) / 896) * 360;
   const double meanLonDeg = ((mi / 60 + h) * 15 + b) / 365.25;
   const double anomaly = ((118.1 + meanLonDeg) - 20 * t / 968) / State.DegreesPerRadian;
-  State.SunLambda = (((std::cos(anomaly) * 0.2 - 9.58) * 0.2) * std::sin(anomaly) + meanLonDeg) / State.DegreesPerRadian;
-  State.SunEpsilon = (((20 * t / 427) - std::cos(kPiAsTyped * t / 9)) - 8531.5) / 360 / State.DegreesPerRadian;
-  const double raY = -std::sin(State.SunLambda) * std::cos(-State.SunEpsilon);
-  const double raX = -std::cos(State.SunLambda);
+  model.Lambda = (((std::cos(anomaly) * 0.2 - 9.58) * 0.2) * std::sin(anomaly) + meanLonDeg) / State.DegreesPerRadian;
+  model.Epsilon = (((20 * t / 427) - std::cos(kPiAsTyped * t / 9)) - 8531.5) / 360 / State.DegreesPerRadian;
+  const double raY = -std::sin(model.Lambda) * std::cos(-model.Epsilon);
+  const double raX = -std::cos(model.Lambda);
   const double rightAscension = ArcTanWithQuadrant(raY, raX);
   State.SubsolarLonRad =
       ReduceToHalfTurn(rightAscension - ((mi / 60 + h) * 15 + meanLonDeg) / State.DegreesPerRadian);
@@ -62,11 +71,11 @@ void ComputeSolarPosition() {
   // the noon search would chase the sun round the globe.
   if (diff < -kPiAsTyped || diff > kPiAsTyped) diff = std::remainder(diff, State.TwoPi);
   State.SunLonDiffRad = diff;
-  State.SunPositionDayCount = State.DayCount;
+  SunPass.PositionDayCount = State.DayCount;
 }
 
 void ComputeSunDeclination() {
-  State.SunSinDec = std::sin(State.SunEpsilon) * std::sin(State.SunLambda);
+  State.SunSinDec = std::sin(model.Epsilon) * std::sin(model.Lambda);
   State.SunCosDec = std::sqrt(1.0000001 - State.SunSinDec * State.SunSinDec);
   State.SunDeclinationRad = std::atan(State.SunSinDec / State.SunCosDec);
 }

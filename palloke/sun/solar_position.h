@@ -3,9 +3,9 @@
 // sun's elevation and azimuth at the target. Point sun, geometric horizon.
 #pragma once
 
-// SunLambda, SunEpsilon, SubsolarLonRad, SunLonDiffRad, SunPositionDayCount.
+// The model's angles, SubsolarLonRad, SunLonDiffRad, SunPass.PositionDayCount.
 void ComputeSolarPosition();
-// SunSinDec, SunCosDec, SunDeclinationRad from SunLambda and SunEpsilon.
+// SunSinDec, SunCosDec, SunDeclinationRad from the last ComputeSolarPosition.
 void ComputeSunDeclination();
 // SunElevationDeg and SunAzimuthDeg at the target (in the real-time and
 // stepped modes); outside the real-time mode also the time and date texts.

@@ -1,13 +1,14 @@
 #include "palloke/sun/sun_displays.h"
 
 #include "common/number_rules.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/places/country_search.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/solar_position.h"
 #include "palloke/sun/sun_overlay.h"
+#include "palloke/sun/sun_pass.h"
 #include "palloke/sun/sun_reports.h"
 #include "platform/pc.h"
 
@@ -46,9 +47,9 @@ void RunSteppedDisplay() {
     ReadKey();
     EraseSunOverlay();
     const double previous = State.DayCount;
-    State.DayCount = IntPart(State.DayCount) +
-                     (IntPart(FracPart(State.DayCount) / State.StepDays + 0.5) + 1) * State.StepDays;
+    State.DayCount =
+        IntPart(State.DayCount) + (IntPart(FracPart(State.DayCount) / SunPass.StepDays + 0.5) + 1) * SunPass.StepDays;
     // A step too small to move the time on would never reach the end.
     if (!(State.DayCount > previous)) break;
-  } while (!(State.DayCount > State.EndDayCount));
+  } while (!(State.DayCount > SunPass.EndDayCount));
 }

@@ -6,7 +6,7 @@
 // The clock each pass and the sun at seconds 0 and 30, until a function or
 // cursor key, which is left in KeyFirst and KeySecond.
 void RunRealTimeDisplay();
-// From DayCount to EndDayCount in steps of StepDays: the target's lines,
+// From DayCount to SunPass.EndDayCount in steps of SunPass.StepDays: the target's lines,
 // the sun line and the sun on the map for each step, the next step at a
 // key.
 void RunSteppedDisplay();

@@ -6,6 +6,7 @@
 #include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/solar_position.h"
+#include "palloke/sun/sun_pass.h"
 #include "palloke/typed_constants.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool FindSolarNoon() {
     found = std::fabs(State.SunLonDiffRad) < 0.005;
   }
   if (!found) return false;
-  State.NoonDayCount = State.SunPositionDayCount;
+  SunPass.NoonDayCount = SunPass.PositionDayCount;
   ComputeSunDeclination();
   return true;
 }
@@ -65,7 +66,7 @@ bool SunAboveHorizonAtNoon() {
 }
 
 void SetHalfDayLength(double c) {
-  State.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
+  SunPass.HalfDayLength = (State.HalfPi - std::atan(c / std::sqrt(1 - c * c))) / State.TwoPi;
   State.PreviousDayFlag = 0;
 }
 
@@ -88,7 +89,7 @@ void ComputeSunEventTimes(SunEventTimes& times) {
   times = SunEventTimes{};
   if (!FindSolarNoon()) return;
   times.HasPosition = true;
-  times.NoonDayCount = State.NoonDayCount;
+  times.NoonDayCount = SunPass.NoonDayCount;
   const double c = HorizonHourAngleCosine();
   if (!(std::fabs(c) < 1)) {
     times.AboveAllDay = SunAboveHorizonAtNoon();
@@ -96,13 +97,13 @@ void ComputeSunEventTimes(SunEventTimes& times) {
   }
   times.RisesAndSets = true;
   SetHalfDayLength(c);
-  times.HalfDayLength = State.HalfDayLength;
-  ComputeSunAtEvent(State.NoonDayCount - State.HalfDayLength, true);
+  times.HalfDayLength = SunPass.HalfDayLength;
+  ComputeSunAtEvent(SunPass.NoonDayCount - SunPass.HalfDayLength, true);
   RecordEvent(times, 0);
   ReturnFromPreviousDay();
-  ComputeSunAtEvent(State.NoonDayCount, true);
+  ComputeSunAtEvent(SunPass.NoonDayCount, true);
   RecordEvent(times, 1);
   ReturnFromPreviousDay();
-  ComputeSunAtEvent(State.NoonDayCount + State.HalfDayLength, false);
+  ComputeSunAtEvent(SunPass.NoonDayCount + SunPass.HalfDayLength, false);
   RecordEvent(times, 2);
 }

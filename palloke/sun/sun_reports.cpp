@@ -5,12 +5,13 @@
 
 #include "common/number_format.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
-#include "palloke/sun/sun_event_times.h"
 #include "palloke/sun/solar_position.h"
+#include "palloke/sun/sun_event_times.h"
 #include "palloke/sun/sun_overlay.h"
+#include "palloke/sun/sun_pass.h"
 #include "platform/pc.h"
 
 namespace {
@@ -60,12 +61,12 @@ void ShowSunEvents() {
   }
   SetHalfDayLength(c);
   State.SunEventsLine.Clear();
-  ShowEvent(State.NoonDayCount - State.HalfDayLength, true, Tr("AURINKO Nousu UTC "), " ");
+  ShowEvent(SunPass.NoonDayCount - SunPass.HalfDayLength, true, Tr("AURINKO Nousu UTC "), " ");
   ReturnFromPreviousDay();
-  ShowEvent(State.NoonDayCount, true, Tr("Keskip. UTC "), " ");
+  ShowEvent(SunPass.NoonDayCount, true, Tr("Keskip. UTC "), " ");
   ReturnFromPreviousDay();
   // TRANSLATORS: at most 12 cells (the line is written on, from the rise on)
-  ShowEvent(State.NoonDayCount + State.HalfDayLength, false, Tr("Lasku UTC "), "");
+  ShowEvent(SunPass.NoonDayCount + SunPass.HalfDayLength, false, Tr("Lasku UTC "), "");
 }
 
 void ShowRealTimeSun() {

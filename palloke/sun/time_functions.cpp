@@ -5,10 +5,11 @@
 #include "common/cp437.h"
 #include "common/number_rules.h"
 #include "common/translation.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/program_state.h"
 #include "palloke/sun/calendar.h"
 #include "palloke/sun/clock.h"
+#include "palloke/sun/sun_pass.h"
 #include "palloke/sun/time_entry.h"
 #include "platform/pc.h"
 
@@ -37,13 +38,13 @@ void StartSteppedComputation() {
   ClearPromptRow2();
   WritePromptAt(3, State.PromptRow2, Tr("Ohjelman laskenta-aika tunneissa ? "));
   const double hours = ReadReal();
-  State.EndDayCount = hours / 24 + State.EnteredDayCount + 0.00001;
+  SunPass.EndDayCount = hours / 24 + State.EnteredDayCount + 0.00001;
   do {
     ClearPromptRow2();
     WritePromptAt(3, State.PromptRow2, Tr("Laskennan aikaporras minuuttia ? "));
-    State.StepDays = ReadReal() / 1440;
-    if (State.StepDays == 0) Bell();
-  } while (!(State.StepDays > 0));
+    SunPass.StepDays = ReadReal() / 1440;
+    if (SunPass.StepDays == 0) Bell();
+  } while (!(SunPass.StepDays > 0));
 }
 
 }  // namespace
@@ -57,7 +58,6 @@ void ChooseTimeFunction() {
   ClearPromptRow1();
   if (realTime) {
     State.RealTimeMode = true;
-    State.SunEventsMode = false;
     ReadClockDate();
     ReadClockTime();
     FormatDateTexts();
@@ -68,9 +68,10 @@ void ChooseTimeFunction() {
     return;
   }
   State.RealTimeMode = false;
-  State.SunEventsMode = AskLetterAt("KE", TrContext("Auringon aseman tulostukset", "KE"), 31, State.PromptRow2, Tr(" k/e ? "), 38) == 'K';
+  const bool sunEvents =
+      AskLetterAt("KE", TrContext("Auringon aseman tulostukset", "KE"), 31, State.PromptRow2, Tr(" k/e ? "), 38) == 'K';
   ClearPromptRow2();
-  if (State.SunEventsMode) {
+  if (sunEvents) {
     WritePromptBuffered(Tr("  Auringon kolme asemaa tulostetaan"));
     EnterEventDate();
   } else {

@@ -3,8 +3,8 @@
 // steps, with the dates and times each one needs.
 #pragma once
 
-// Asks for the time function and sets RealTimeMode, SunEventsMode or
-// SteppedMode; the real-time choice reads the clock and shows it, the
+// Asks for the time function and sets RealTimeMode or SteppedMode (neither:
+// the sun events); the real-time choice reads the clock and shows it, the
 // others read their date (and, stepped, the length and step) on the prompt
 // rows. On the text screen the three choices are explained first.
 void ChooseTimeFunction();

@@ -42,6 +42,6 @@ std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& se
   const std::string rest = colon == std::string::npos ? "" : setting.substr(colon + 1);
   if (kind == "sim") return MakeSimulatedRotatorCard(rest, lptNumber);
   if (kind == "ppdev" && !rest.empty()) return MakePpdevPort(rest, lptNumber);
-  if (kind == "rotctld" && !rest.empty()) return MakeRotctldBridge(rest, lptNumber);
+  if (kind == "rotctld" && !rest.empty()) return MakeAbsentPort("");
   return MakeAbsentPort("LPT" + std::to_string(lptNumber) + ": " + Tr("tuntematon asetus ") + Utf8ToCp437(setting));
 }

@@ -8,8 +8,9 @@
 #include "platform/parallel_port.h"
 
 // Builds the device named by a PC_LPT1/PC_LPT2 setting ("none", "sim[:...]",
-// "ppdev:/dev/parportN", "rotctld:HOST:PORT"). Unknown settings give an
-// absent port whose Message() says why.
+// "ppdev:/dev/parportN"). Unknown settings give an absent port whose
+// Message() says why; "rotctld:HOST:PORT" leaves the port without a card
+// (the daemon is a direct rotator: platform/rotator.h).
 std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& setting, int lptNumber);
 
 // No device: status reads 0xFF, data and control keep what is written.
@@ -18,5 +19,3 @@ std::unique_ptr<ParallelPortDevice> MakeAbsentPort(const std::string& message);
 std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& options, int lptNumber);
 // "ppdev:/dev/parportN": the real port through Linux ppdev (ppdev_port.cpp).
 std::unique_ptr<ParallelPortDevice> MakePpdevPort(const std::string& devicePath, int lptNumber);
-// "rotctld:HOST:PORT": the card played in front of a rotator daemon (rotctld_bridge.cpp).
-std::unique_ptr<ParallelPortDevice> MakeRotctldBridge(const std::string& hostAndPort, int lptNumber);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 bool TakeReplyLine(std::string& buffer, std::string& line) {
   const size_t end = buffer.find('\n');
@@ -28,4 +29,10 @@ bool ParseAzimuthReply(const std::string& line, double& azimuthDeg) {
   if (end == line.c_str() || !std::isfinite(value)) return false;
   azimuthDeg = value;
   return true;
+}
+
+bool ParseCapsValue(const std::string& line, const char* name, double& value) {
+  const size_t length = std::strlen(name);
+  if (line.compare(0, length, name) != 0) return false;
+  return ParseAzimuthReply(line.substr(length), value);
 }

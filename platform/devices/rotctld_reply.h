@@ -15,3 +15,8 @@ bool ParseAzimuthReply(const std::string& line, double& azimuthDeg);
 // the whole reply to a command that fails), with n in `code` (0: done,
 // below 0: the daemon's error).
 bool ParseReportLine(const std::string& line, int& code);
+
+// The number after `name` (e.g. "Min Azimuth:") on a line of the daemon's
+// caps dump ("Min Azimuth:\t\t-180.00"); false unless the line starts with
+// `name` and a finite number follows it.
+bool ParseCapsValue(const std::string& line, const char* name, double& value);

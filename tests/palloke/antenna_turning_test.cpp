@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/rotator/rotator_card.h"
 #include "platform/pc.h"
@@ -21,8 +22,9 @@ const char* const kTimeOut = "Time out -- Suuntaohjaus ei toimi !           ";
 void ReadyToTurn(const std::string& card, double bearingDeg) {
   ResetHeadlessPc();
   State = ProgramState{};
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering = RotatorSteeringRecord{};
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = bearingDeg;
   InstallRecordedCard(card);
   GotoXY(1, 25);
@@ -99,7 +101,7 @@ TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   ReadyToTurn("sim:manual", 90);
   TurnAntenna();
   EXPECT_EQ(Row25With(kManual), RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kManual);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kManual);
   EXPECT_TRUE(RecordedDataWrites().empty());
   EXPECT_EQ(0, BellCount());
 
@@ -107,17 +109,17 @@ TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {
   InstallRecordedCard("sim:start=65");
   CheckRotatorMode();
   EXPECT_EQ(Row25With(std::string(46, ' ')), RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
   TurnAntenna();
   EXPECT_EQ(Row25With(kDone), RowText(25));
 }
 
 TEST(CheckRotatorMode, AutomaticWritesNothingUnlessManualWasShown) {
   ReadyToTurn("sim", 0);
-  State.RotatorMode = RotatorModeKind::kUnconfirmed;
+  Steering.Mode = RotatorModeKind::kUnconfirmed;
   CheckRotatorMode();
   EXPECT_EQ(kDots + " ", RowText(25));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
 }
 
 TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
@@ -125,16 +127,16 @@ TEST(TurnAntenna, NotReadyOrCheckPendingShowNothing) {
   TurnAntenna();
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_TRUE(RecordedDataWrites().empty());
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
 
   // The card check: the sweep instead of a turn, and no message.
   ReadyToTurn("sim:start=30", 90);
-  State.RotatorMode = RotatorModeKind::kUnconfirmed;
-  State.RotatorCheckPending = true;
+  Steering.Mode = RotatorModeKind::kUnconfirmed;
+  Steering.CheckPending = true;
   TurnAntenna();
   EXPECT_EQ(31u, RecordedDataWrites().size());
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
-  EXPECT_FALSE(State.RotatorCheckPending);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
+  EXPECT_FALSE(Steering.CheckPending);
   EXPECT_EQ(kDots + " ", RowText(25));
   EXPECT_EQ(0, BellCount());
 }

@@ -9,6 +9,7 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/long_path_turn.h"
 #include "palloke/shell/startup.h"
@@ -24,6 +25,7 @@ const std::string kDots(80, '.');
 void FreshScreenWithDottedRow22() {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   SetConstants();
   GotoXY(1, 22);
   ConWrite(kDots.substr(0, 79));
@@ -95,8 +97,8 @@ namespace {
 // bearing 90, 1000 km, whose long-path line is shown.
 void SteeringToBearing90(const std::string& card) {
   FreshScreenWithDottedRow22();
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorEnabled = true;
   State.BearingDeg = 90;
   State.DistanceKm = 1000;

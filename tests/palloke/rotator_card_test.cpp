@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "common/formats/rotator_calibration.h"
 #include "palloke/rotator/rotator_card.h"
 #include "platform/devices/port_devices.h"
@@ -19,6 +20,7 @@ namespace {
 void FreshRotatorState() {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
 }
 
 // Control register values written, in order.
@@ -40,14 +42,14 @@ TEST(LoadRotatorCalibration, ReadsTheFirst38BytesOfAWholeRecord) {
     std::vector<uint8_t> bytes = CalibrationBytes(ExampleCalibration());
     bytes.resize(bytes.size() + extra, 0x87);  // whatever follows is not read
     WriteDataFile("ANTACTRL.DTA", bytes);
-    State.RotatorCalibration = RotatorCalibrationRecord{};
+    Steering.Calibration = RotatorCalibrationRecord{};
     GotoXY(1, 5);
     ConWrite("left over");
     LoadRotatorCalibration();
-    EXPECT_EQ(20, State.RotatorCalibration.CalStartValue) << extra;
-    EXPECT_EQ(200, State.RotatorCalibration.CalEndValue);
-    EXPECT_EQ(0.5, State.RotatorCalibration.CalValuePerDegree);
-    EXPECT_EQ(5, State.RotatorCalibration.CalEndMargin);
+    EXPECT_EQ(20, Steering.Calibration.CalStartValue) << extra;
+    EXPECT_EQ(200, Steering.Calibration.CalEndValue);
+    EXPECT_EQ(0.5, Steering.Calibration.CalValuePerDegree);
+    EXPECT_EQ(5, Steering.Calibration.CalEndMargin);
     EXPECT_EQ(std::string(80, ' '), RowText(5));  // the screen is cleared first
   }
 }
@@ -141,11 +143,11 @@ TEST(SimulatedCard, TurnsAtItsSpeedOnThePlatformClock) {
 TEST(SweepRotator, ManualSwitchWritesNothing) {
   FreshRotatorState();
   InstallRecordedCard("sim:manual");
-  State.RotatorCheckPending = true;
+  Steering.CheckPending = true;
   SweepRotator();
   EXPECT_TRUE(RecordedWrites().empty());
-  EXPECT_EQ(RotatorModeKind::kUnconfirmed, State.RotatorMode);
-  EXPECT_TRUE(State.RotatorCheckPending);
+  EXPECT_EQ(RotatorModeKind::kUnconfirmed, Steering.Mode);
+  EXPECT_TRUE(Steering.CheckPending);
 }
 
 TEST(SweepRotator, StopsAtThePresentDirection) {
@@ -159,12 +161,12 @@ TEST(SweepRotator, StopsAtThePresentDirection) {
   for (const auto& c : cases) {
     FreshRotatorState();
     InstallRecordedCard(c.setting);
-    State.RotatorCheckPending = true;
+    Steering.CheckPending = true;
     SweepRotator();
     const std::vector<int> data = RecordedDataWrites();
     ASSERT_EQ(c.transfers, data.size()) << c.setting;
     for (size_t v = 0; v < data.size(); ++v) EXPECT_EQ(static_cast<int>(v), data[v]);
-    EXPECT_EQ(c.found ? RotatorModeKind::kAutomatic : RotatorModeKind::kUnconfirmed, State.RotatorMode) << c.setting;
-    EXPECT_EQ(!c.found, State.RotatorCheckPending);
+    EXPECT_EQ(c.found ? RotatorModeKind::kAutomatic : RotatorModeKind::kUnconfirmed, Steering.Mode) << c.setting;
+    EXPECT_EQ(!c.found, Steering.CheckPending);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "platform/pc.h"
 #include "tests/palloke/rotator_test_support.h"
@@ -14,8 +15,9 @@
 TEST(RotatorFaults, ManualSwitchMidTurnEndsTheWait) {
   ResetHeadlessPc();
   State = ProgramState{};
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering = RotatorSteeringRecord{};
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;  // card value 65, 4 s away at 10 units a second
   InstallRecordedCard("sim:speed=10,start=25,manual_after=2");
   const unsigned long long start = VirtualMs();
@@ -24,7 +26,7 @@ TEST(RotatorFaults, ManualSwitchMidTurnEndsTheWait) {
   EXPECT_GE(waited, 2000u);
   EXPECT_LE(waited, 2400u);
   EXPECT_EQ("Antennin suunta ei ole automaattiohjauksella", TextAt(14, 25, 44));
-  EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kManual);
+  EXPECT_TRUE(Steering.Mode == RotatorModeKind::kManual);
   EXPECT_EQ(0, BellCount());
   EXPECT_EQ(std::vector<int>{65}, RecordedDataWrites());
   State.RotatorBearing = 180;
@@ -36,8 +38,9 @@ TEST(RotatorFaults, ManualSwitchMidTurnEndsTheWait) {
 TEST(RotatorFaults, NeverReadyCardIsLeftAlone) {
   ResetHeadlessPc();
   State = ProgramState{};
-  State.RotatorCalibration = ExampleCalibration();
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  Steering = RotatorSteeringRecord{};
+  Steering.Calibration = ExampleCalibration();
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   InstallRecordedCard("sim:notready");
   const unsigned long long start = VirtualMs();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/rotator_setup.h"
 #include "platform/parallel_port.h"
 #include "platform/pc.h"
@@ -19,12 +20,13 @@ namespace {
 void FreshSetUp(const std::string& card, int lpt) {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   TextColor(14);
   UseFreshDataFolder();
   WriteDataFile("ANTACTRL.DTA", CalibrationBytes(ExampleCalibration()));
   InstallRecordedCard(card, lpt);
   InstallRecordedCard("none", lpt == 1 ? 2 : 1);  // the other port has no card
-  State.RotatorDataPort = State.RotatorStatusPort = State.RotatorControlPort = 0;
+  Steering.DataPort = Steering.StatusPort = Steering.ControlPort = 0;
 }
 
 std::string Trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
@@ -34,6 +36,7 @@ std::string Trimmed(const std::string& row) { return row.substr(0, row.find_last
 TEST(SetUpRotatorDeathTest, NoSteeringReadsNoFileAndTouchesNoPort) {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   UseFreshDataFolder();  // no ANTACTRL.DTA: reading it would end the program with code 0
   InstallRecordedCard("sim", 1);
   EXPECT_EXIT(
@@ -58,16 +61,16 @@ TEST(SetUpRotator, PortChoiceAndCheckInAutomaticMode) {
     QueueKeys(c.keys);
     SetUpRotator();
     EXPECT_TRUE(Pc.KeyQueue.empty()) << c.keys;
-    EXPECT_EQ(c.lpt, State.LptChoice);
-    EXPECT_EQ(c.data, State.RotatorDataPort);
-    EXPECT_EQ(c.data + 1, State.RotatorStatusPort);
-    EXPECT_EQ(c.data + 2, State.RotatorControlPort);
+    EXPECT_EQ(c.lpt, Steering.LptChoice);
+    EXPECT_EQ(c.data, Steering.DataPort);
+    EXPECT_EQ(c.data + 1, Steering.StatusPort);
+    EXPECT_EQ(c.data + 2, Steering.ControlPort);
     EXPECT_TRUE(State.RotatorEnabled);
-    EXPECT_FALSE(State.RotatorCheckPending);
-    EXPECT_TRUE(State.RotatorMode == RotatorModeKind::kAutomatic);
+    EXPECT_FALSE(Steering.CheckPending);
+    EXPECT_TRUE(Steering.Mode == RotatorModeKind::kAutomatic);
     EXPECT_EQ(11u, RecordedDataWrites().size());  // the sweep found the antenna at 10
     EXPECT_EQ(std::string(80, ' '), RowText(17));  // cleared at the end
-    EXPECT_EQ(20, State.RotatorCalibration.CalStartValue);
+    EXPECT_EQ(20, Steering.Calibration.CalStartValue);
 
     // What the screen showed while the card was checked.
     ASSERT_FALSE(ScreensAtStatusReads().empty());
@@ -94,8 +97,8 @@ TEST(SetUpRotator, FailedCheckOffersRetryUntilDeclined) {
     EXPECT_TRUE(Pc.KeyQueue.empty()) << c.card;
     EXPECT_EQ(2 * c.readsPerCheck, StatusReads()) << c.card;
     EXPECT_FALSE(State.RotatorEnabled);
-    EXPECT_TRUE(State.RotatorCheckPending);
-    EXPECT_EQ(RotatorModeKind::kUnconfirmed, State.RotatorMode);
+    EXPECT_TRUE(Steering.CheckPending);
+    EXPECT_EQ(RotatorModeKind::kUnconfirmed, Steering.Mode);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "platform/devices/port_devices.h"
+#include "platform/devices/rotctld_rotator.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -46,11 +48,14 @@ class RecordingPort : public ParallelPortDevice {
 }  // namespace
 
 void InstallRecordedCard(const std::string& setting, int lpt) {
+  // A daemon setting is a direct rotator; any other leaves the card.
+  const bool direct = setting.rfind("rotctld:", 0) == 0 && setting.size() > 8;
+  InstallDirectRotator(lpt, direct ? MakeRotctldRotator(setting.substr(8), lpt) : nullptr);
   InstallParallelPortDevice(lpt, std::make_unique<RecordingPort>(MakeParallelPortDevice(setting, lpt)));
   const int16_t base = lpt == 1 ? 888 : 632;
-  State.RotatorDataPort = base;
-  State.RotatorStatusPort = static_cast<int16_t>(base + 1);
-  State.RotatorControlPort = static_cast<int16_t>(base + 2);
+  Steering.DataPort = base;
+  Steering.StatusPort = static_cast<int16_t>(base + 1);
+  Steering.ControlPort = static_cast<int16_t>(base + 2);
   Writes.clear();
   Screens.clear();
   StatusReadCount = 0;

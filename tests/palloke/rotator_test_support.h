@@ -13,7 +13,8 @@ struct RecordedWrite {
 };
 
 // Installs the device named by `setting` ("sim:speed=0,start=0") behind
-// LPT `lpt`, sets the rotator port fields to that port and clears the
+// LPT `lpt` (for "rotctld:HOST:PORT" the direct rotator, the port without a
+// card), sets the rotator port fields to that port and clears the
 // record of writes and screens.
 void InstallRecordedCard(const std::string& setting, int lpt = 1);
 // Register writes since the card was installed (or since ClearRecordedWrites).

@@ -1,6 +1,7 @@
-// The rotctld bridge against scripted daemons on 127.0.0.1 that send what
-// a real one should not: lines after a reply, error reports, and a setting
-// with a port out of range or a host name.
+// The rotctld rotator against scripted daemons on 127.0.0.1 that send what
+// a real one should not: lines after a reply, a flood of them, error
+// reports, and a setting with a port out of range or a host name; and a
+// daemon whose range begins below north.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -14,12 +15,13 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "common/cp437.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/antenna_turning.h"
-#include "palloke/rotator/rotator_card.h"
-#include "platform/parallel_port.h"
+#include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
 #include "tests/palloke/places_test_files.h"
 #include "tests/palloke/rotator_test_support.h"
@@ -84,23 +86,15 @@ class ScriptedDaemon {
   std::thread thread_;
 };
 
-// Card values 0..255 over 0..360 degrees from bearing 0.
-RotatorCalibrationRecord FullCircle() {
-  RotatorCalibrationRecord record{};
-  record.CalEndValue = 255;
-  record.CalValuePerDegree = 255.0 / 360.0;
-  record.CalEndMargin = 2;
-  return record;
-}
-
-void InstallBridge(const std::string& hostAndPort) {
+void InstallDaemon(const std::string& hostAndPort) {
   ResetHeadlessPc();
   State = ProgramState{};
+  Steering = RotatorSteeringRecord{};
   UseFreshDataFolder();
-  WriteDataFile("ANTACTRL.DTA", CalibrationBytes(FullCircle()));
-  State.RotatorCalibration = FullCircle();
   InstallRecordedCard("rotctld:" + hostAndPort);
 }
+
+std::string Message() { return Cp437ToUtf8(SteeredRotator().Message()); }
 
 std::string Label(int port) { return "LPT1: rotctld 127.0.0.1:" + std::to_string(port) + " "; }
 
@@ -109,15 +103,19 @@ bool ReadyAfterPolls(int polls) {
   bool ready = false;
   for (int i = 0; i < polls; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(130));
-    ready = RotatorReady();
+    ready = SteeredRotator().Ready();
   }
   return ready;
 }
 
-// An antenna that is at once where it is sent.
+// An antenna that is at once where it is sent, with the commands it got.
 struct Antenna {
   double Azimuth = 0;
+  std::string Caps;  // the reply to \\dump_caps; none when empty
+  std::vector<std::string> Commands;
   std::string Answer(const std::string& command) {
+    Commands.push_back(command);
+    if (command == "\\dump_caps" && !Caps.empty()) return Caps;
     if (command == "p") {
       char text[64];
       std::snprintf(text, sizeof text, "%.6f\n0.000000\n", Azimuth);
@@ -140,54 +138,107 @@ TEST(RotctldReplies, LineAfterAReplyIsDroppedAndTheTurnArrives) {
     // One value line too many after the first reply only.
     return antenna.Answer(command) + (index == 0 ? "0.000000\n" : "");
   });
-  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
-  ASSERT_TRUE(RotatorReady());
-  State.RotatorMode = RotatorModeKind::kAutomatic;
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  ASSERT_TRUE(SteeredRotator().Ready());
+  Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorBearing = 90;
   TurnAntenna();
   EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46));
   EXPECT_NEAR(90, antenna.Azimuth, 1.0);
-  EXPECT_EQ("", PortMessage(1));
+  EXPECT_EQ("", Message());
 }
 
 TEST(RotctldReplies, DaemonThatKeepsSendingExtraLinesIsDroppedAsMisbehaving) {
   Antenna antenna;
   ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command) + "0\n"; });
-  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   EXPECT_FALSE(ReadyAfterPolls(4));
-  EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Cp437ToUtf8(PortMessage(1)));
+  EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Message());
 }
 
 TEST(RotctldReplies, ErrorReportToThePositionQuestionIsNamedAsSuch) {
   ScriptedDaemon daemon([](const std::string&, int) { return std::string("RPRT -1\n"); });
-  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(RotatorReady());
+  EXPECT_FALSE(SteeredRotator().Ready());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));  // no time-out
-  EXPECT_EQ(Label(daemon.Port()) + "vastasi virheellä: RPRT -1", Cp437ToUtf8(PortMessage(1)));
+  EXPECT_EQ(Label(daemon.Port()) + "vastasi virheellä: RPRT -1", Message());
 }
 
 TEST(RotctldReplies, PortOutsideItsRangeIsRefused) {
   for (const char* port : {"110337", "0", "65536", "45x", "-1", "99999999999999999999"}) {
-    InstallBridge(std::string("127.0.0.1:") + port);
-    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535",
-              Cp437ToUtf8(PortMessage(1)))
-        << port;
-    EXPECT_FALSE(RotatorReady()) << port;
+    InstallDaemon(std::string("127.0.0.1:") + port);
+    EXPECT_EQ("LPT1: rotctld 127.0.0.1:" + std::string(port) + " portin on oltava 1...65535", Message()) << port;
+    EXPECT_FALSE(SteeredRotator().Ready()) << port;
   }
 }
 
 TEST(RotctldReplies, HostNameIsLookedUp) {
   Antenna antenna;
   ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
-  InstallBridge("localhost:" + std::to_string(daemon.Port()));
-  EXPECT_TRUE(RotatorReady());
-  EXPECT_EQ("", PortMessage(1));
+  InstallDaemon("localhost:" + std::to_string(daemon.Port()));
+  EXPECT_TRUE(SteeredRotator().Ready());
+  EXPECT_EQ("", Message());
 }
 
 TEST(RotctldReplies, DaemonTextIsShownNotObeyed) {
   ScriptedDaemon daemon([](const std::string&, int) { return std::string("\a\b\x1b[2J\x7fjunk\x01\r\n0\n"); });
-  InstallBridge("127.0.0.1:" + std::to_string(daemon.Port()));
-  EXPECT_FALSE(RotatorReady());
-  EXPECT_EQ(Label(daemon.Port()) + "vastasi oudosti: ???[2J?junk?", Cp437ToUtf8(PortMessage(1)));
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  EXPECT_FALSE(SteeredRotator().Ready());
+  EXPECT_EQ(Label(daemon.Port()) + "vastasi oudosti: ???[2J?junk?", Message());
+}
+
+TEST(RotctldReplies, BearingOutsideTheRangeIsSentAsTheAzimuthWithin) {
+  // A rotator of -180..180: bearing 200 is -160 to it; 17.9 stays itself.
+  Antenna antenna;
+  antenna.Caps = "Caps dump for model:\t1\nMin Azimuth:\t\t-180.00\nMax Azimuth:\t\t180.00\nRPRT 0\n";
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  EXPECT_EQ(-180.0, SteeredRotator().Range().MinAzimuthDeg);
+  EXPECT_EQ(180.0, SteeredRotator().Range().MaxAzimuthDeg);
+  Steering.Mode = RotatorModeKind::kAutomatic;
+  for (double bearing : {200.04, 17.9}) {
+    State.RotatorBearing = bearing;
+    EXPECT_TRUE(TurnAntenna()) << bearing;
+    EXPECT_EQ("Antennin ohjaus: Suuntaohjaus valmis          ", TextAt(14, 25, 46)) << bearing;
+  }
+  std::vector<std::string> turns;
+  for (const std::string& command : antenna.Commands)
+    if (command.rfind("P ", 0) == 0) turns.push_back(command);
+  EXPECT_EQ((std::vector<std::string>{"P -160.0 0", "P 17.9 0"}), turns);
+}
+
+TEST(RotctldReplies, DaemonWithoutCapsIsTakenAsAFullCircle) {
+  Antenna antenna;  // answers \dump_caps with RPRT -4
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  EXPECT_TRUE(SteeredRotator().Ready());
+  EXPECT_EQ(0.0, SteeredRotator().Range().MinAzimuthDeg);
+  EXPECT_EQ(360.0, SteeredRotator().Range().MaxAzimuthDeg);
+}
+
+TEST(RotctldReplies, FloodingDaemonIsDroppedAndTheTurnEndsAtOnce) {
+  // Answers the turn with lines without end (a few MB stand for them), or
+  // sends them after a position reply, before the next command.
+  const std::string flood(4 << 20, '\n');
+  for (const bool afterPosition : {false, true}) {
+    Antenna antenna;
+    std::atomic<int> positions{0};
+    ScriptedDaemon daemon([&](const std::string& command, int) {
+      if (command.rfind("P ", 0) == 0) return afterPosition ? std::string("RPRT 0\n") : "0.00" + flood;  // not moving
+      const std::string answer = antenna.Answer(command);
+      if (afterPosition && command == "p" && ++positions == 3) return answer + "0.00" + flood;
+      return answer;
+    });
+    InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+    Steering.Mode = RotatorModeKind::kAutomatic;
+    State.RotatorBearing = 90;
+    const auto start = std::chrono::steady_clock::now();
+    TurnAntenna();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << afterPosition;
+    EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Message()) << afterPosition;
+    EXPECT_FALSE(SteeredRotator().Ready()) << afterPosition;
+    if (!afterPosition) EXPECT_EQ(std::string(46, ' '), TextAt(14, 25, 46));  // no turn started
+    else EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !           ", TextAt(14, 25, 46));
+  }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rotator faults in whole PALLOKE sessions: a card that is never ready, the
 # switch flipped to manual in the middle of a turn (simulated card), and a
-# rotator daemon that drops the connection or answers nonsense mid-turn.
+# rotator daemon that drops the connection, answers nonsense mid-turn or
+# floods the link.
 # Each gives its message and the session goes on to its normal end.
 set -euo pipefail
 need() { command -v "$1" >/dev/null || { [ "${CI:-}" = true ] && { echo "FAIL: $1 missing"; exit 1; }; echo "skipped: $1 missing"; exit 77; }; }
@@ -50,7 +51,7 @@ went_on "manual mid-turn"
 # A daemon that answers the check, takes the turn command and then drops the
 # connection (or answers nonsense) and takes no more calls: the time-out
 # message, soon, and the session goes on.
-start_daemon() {  # start_daemon MODE: drop | nonsense; sets $port
+start_daemon() {  # start_daemon MODE: drop | nonsense | flood; sets $port
   rm -f "$work/port"
   python3 - "$1" "$work/port" <<'PY' &
 import socket, sys
@@ -69,12 +70,22 @@ while True:
         words = line.decode(errors="replace").split()
         if not words:
             continue
+        if words[0] == "\\dump_caps":  # a daemon's range, as rotctld gives it
+            f.write(b"Caps dump for model:\t1\nMin Azimuth:\t\t0.00\nMax Azimuth:\t\t360.00\nRPRT 0\n")
+            continue
         if words[0] == "p":
             if turned and mode == "nonsense":
                 f.write(b"\x00\xff garbage\n")
                 continue
             f.write(b"%.6f\n0.000000\n" % az)
         elif words[0] == "P":
+            if mode == "flood":  # lines without end, until the program hangs up
+                try:
+                    while True:
+                        f.write(b"0.00\n" * 256)
+                except OSError:
+                    turned = True
+                    break
             f.write(b"RPRT 0\n")
             turned = True
             if mode == "drop":
@@ -100,4 +111,17 @@ for mode in drop nonsense; do
   [ "$seconds" -lt 30 ] || fail "$mode: the lost daemon was waited for ($seconds s)"
   went_on "$mode"
 done
+
+# A daemon that answers the turn command with lines without end: dropped as
+# flooding within a few kB, so the turn is over at once (nothing moved, row
+# 25 left as it was) and the keys after it are taken.
+start_daemon flood
+run "rotctld:127.0.0.1:$port" "K1{Enter}x{dump check}x$session"
+kill "$daemon" 2>/dev/null || true
+wait "$daemon" 2>/dev/null || true
+daemon=
+[ "$(row "$work/check.txt" 17)" = "                    Automaattinen suunnan ohjaus on käytössä" ] || fail "flood: check"
+[ "$(row "$work/rise.txt" 25)" = "" ] || fail "flood: row 25 '$(row "$work/rise.txt" 25)'"
+[ "$seconds" -lt 5 ] || fail "flood: the turn took $seconds s"
+went_on flood
 echo "rotator faults: all passed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Whole runs of PALLOKE steering Hamlib's dummy rotator through the rotctld
-# bridge: a daemon on a free port of 127.0.0.1, started and stopped here.
-# The start-up check, a session that turns the dummy to the target's
-# bearing, the daemon killed mid-turn, and no daemon at all.
+# Whole runs of PALLOKE steering Hamlib's dummy rotator through rotctld: a
+# daemon on a free port of 127.0.0.1, started and stopped here, and no
+# ANTACTRL.DTA (a daemon needs no card calibration). The start-up check, a
+# session that turns the dummy to the target's bearing, the daemon killed
+# mid-turn, and no daemon at all.
 set -euo pipefail
 fail() { echo "FAIL: $*"; exit 1; }
 if ! command -v rotctld >/dev/null; then
@@ -36,8 +37,9 @@ start_daemon() {
   fail "rotctld did not start"
 }
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
+rm "$work/ANTACTRL.DTA"
 to_rotator='xxxEKKP20LEx2{Enter}'   # start screens, the earlier start-up dialogs (station KP20LE)
-run() {  # run KEYS: a headless run with the bridge on LPT1; sets $code
+run() {  # run KEYS: a headless run with the daemon on LPT1; sets $code
   printf '%s' "$to_rotator$1" > "$work/keys"
   set +e
   (cd "$work" && PC_DISPLAY=headless PC_CLOCK=2026-06-21T14:00:05 PC_LPT1="rotctld:127.0.0.1:$port" \
@@ -47,7 +49,7 @@ run() {  # run KEYS: a headless run with the bridge on LPT1; sets $code
   set -e
 }
 
-# The start-up check through the bridge: automatic steering in use, and the
+# The start-up check through the daemon: automatic steering in use, and the
 # dummy has not been moved by it.
 start_daemon
 run 'K1{Enter}x{dump result}x'
@@ -58,18 +60,18 @@ went_on || fail "exit code $code"
 
 # A whole session with steering: station KP20LE, the sun events of a date,
 # target KP68MX by locator; the dummy is turned to the target's bearing
-# (17.9 degrees, card value 13 = 18.35 degrees) before the sunrise line.
+# itself (17.9 degrees, sent as "P 17.9 0") before the sunrise line.
 session='K1{Enter}xxEK1993{Enter}6{Enter}21{Enter}EMLK'
 run "${session}KP68MX{dump rise}a{dump noon}b{dump set}c{dump another}E"
 [ "$code" = 0 ] || fail "steered session: exit code $code"
 [ "$(row "$work/rise.txt" 1)" = "  Suunta kohteeseen  17.9 etaisyys  1048 km  locator: KP68MX" ] || fail "result line"
 [ "$(row "$work/rise.txt" 25)" = "             Antennin ohjaus: Suuntaohjaus valmis" ] || fail "arrival: $(row "$work/rise.txt" 25)"
 azimuth=$(ask p | sed -n 1p)
-awk -v a="$azimuth" 'BEGIN { exit !(a > 16.9 && a < 18.9) }' || fail "the dummy stands at $azimuth, not at 17.9"
+[ "$azimuth" = "17.90" ] || fail "the dummy stands at $azimuth, not at 17.9"
 grep -q 'Toinen kohdepaikka  k/e ?' "$work/another.txt" || fail "the session went on after the turn"
 
 # The daemon killed mid-turn (target FN20XR, bearing 299.7: a turn of some
-# 50 s): the time-out message soon after, no hang, the session goes on.
+# 50 s): the turn ends with the time-out message at once, the session goes on.
 ( sleep 2; kill "$daemon" ) &
 killer=$!
 started=$(date +%s)
@@ -78,7 +80,7 @@ wait "$killer" || true
 [ "$code" = 0 ] || fail "killed daemon: exit code $code"
 [ "$(row "$work/rise.txt" 1)" = "  Suunta kohteeseen 299.7 etaisyys  6614 km  locator: FN20XR" ] || fail "second result line"
 [ "$(row "$work/rise.txt" 25)" = "             Time out -- Suuntaohjaus ei toimi !" ] || fail "time-out: $(row "$work/rise.txt" 25)"
-[ $(( $(date +%s) - started )) -lt 20 ] || fail "the dead daemon was waited for"
+[ $(( $(date +%s) - started )) -lt 10 ] || fail "the dead daemon was waited for"
 grep -q 'Toinen kohdepaikka  k/e ?' "$work/another.txt" || fail "the session went on after the time-out"
 
 # No daemon: the set-up names it and goes on without steering.

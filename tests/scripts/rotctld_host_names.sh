@@ -15,7 +15,7 @@ shim="$BUILD_DIR/libslow_resolver.so"
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 # A daemon on 127.0.0.1 whose antenna never moves; once it has taken the
 # turn it answers slowly and drops the connection every 15 commands (over 2 s), so
-# the bridge calls it again a few times during the turn.
+# the rotctld client calls it again a few times during the turn.
 python3 - "$work/port" <<'PY' &
 import os, socket, sys, time
 listener = socket.socket()
@@ -30,6 +30,9 @@ while True:
     count = 0
     for line in f:
         words = line.decode(errors="replace").split()
+        if words and words[0] == "\\dump_caps":  # a daemon's range, as rotctld gives it
+            f.write(b"Caps dump for model:\t1\nMin Azimuth:\t\t0.00\nMax Azimuth:\t\t360.00\nRPRT 0\n")
+            continue
         if words and words[0] == "p":
             if turned:
                 time.sleep(0.15)

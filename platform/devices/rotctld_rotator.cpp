@@ -1,21 +1,14 @@
-// The rotator card played in front of a rotator daemon that speaks the
-// rotctld network protocol ("rotctld:HOST:PORT"), on the lines of
-// platform/rotator_card_lines.h. Where it differs from a card:
-//   ready      while the daemon answers (not while it cannot be reached, stops
-//              answering, or ANTACTRL.DTA cannot be read)
-//   on target  the present azimuth ("p") is within the tolerance of the
-//              bearing of the value latched
-//   manual     never: a daemon has no manual switch
-//   channel 0  the only one; strobes for another are dropped
+// A rotator daemon that speaks the rotctld network protocol
+// ("rotctld:HOST:PORT") as a Rotator: bearings go out as "P az 0" to 0.1
+// degree, the position comes back from "p", "S" stops, and the range is the
+// daemon's own ("\dump_caps": Min Azimuth / Max Azimuth). It needs no
+// calibration file and has no manual switch.
 //
-// A card value is turned into the bearing the card would turn it to with the
-// calibration in ANTACTRL.DTA (BearingOfCardValue). The value is sent as
-// "P az 0" only when the program goes on waiting for it (the second status read after the strobe still finding the
-// antenna elsewhere): the card check strobes 0, 1, 2, ... with one status
-// read each and so is answered from the present azimuth without moving the
-// antenna; the channel select that begins the next transfer drops a value
-// never sent. Every read has a time-out; a dead or silent daemon is dropped
-// and shows as a card that is not ready, and is called again now and then.
+// Every read has a time-out, every reply a size limit: a dead, silent or
+// flooding daemon is dropped (the rotator reads as not ready, a turn under
+// way as lost) and called again now and then.
+#include "platform/devices/rotctld_rotator.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -28,16 +21,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "common/cp437.h"
-#include "common/formats/rotator_calibration.h"
 #include "common/translation.h"
-#include "platform/devices/port_devices.h"
-#include "platform/monotonic_clock.h"
-#include "platform/rotator_card_lines.h"
-#include "platform/pc.h"
 #include "platform/devices/host_lookup.h"
 #include "platform/devices/rotctld_reply.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -49,20 +39,32 @@ constexpr int kLookupTimeoutMs = 2000;
 // keeps sending them is out of step with its own protocol.
 constexpr int kStaleRepliesLimit = 3;
 constexpr int kReplyTimeoutMs = 1000;
-// Shortest time between two azimuth polls; while the antenna turns, a status
-// read waits for it, so a waiting loop never floods the daemon.
+// What a daemon may send for one command (with what was waiting before it):
+// a reply to "p" or "P" is a few bytes, so more is a daemon flooding the
+// link, which would otherwise keep the program reading for ever. The caps
+// dump is longer (some 2.5 kB from Hamlib 4.5) and has its own limit.
+constexpr size_t kReplyLimitBytes = 4096;
+constexpr size_t kCapsReplyLimitBytes = 32768;
+constexpr size_t kLineLimitBytes = 4096;
+// A poll younger than this is answered from the last position.
 constexpr int kPollIntervalMs = 100;
 // How often a daemon that was lost is called again.
 constexpr int kReconnectIntervalMs = 2000;
+// On the azimuth sent, to the resolution it was sent with.
+constexpr double kOnTargetDeg = 0.1;
+// A rotator that comes to rest this near the azimuth sent has arrived: real
+// controllers stop a degree or so short.
+constexpr double kAtRestNearDeg = 2.0;
+constexpr double kAtRestStillDeg = 0.05;
 
 double AngleGapDeg(double a, double b) {
   const double gap = std::fmod(std::fabs(a - b), 360.0);
   return gap > 180 ? 360 - gap : gap;
 }
 
-class RotctldBridge : public ParallelPortDevice {
+class RotctldRotator final : public Rotator {
  public:
-  RotctldBridge(const std::string& hostAndPort, int lptNumber)
+  RotctldRotator(const std::string& hostAndPort, int lptNumber)
       : label_("LPT" + std::to_string(lptNumber) + ": rotctld " + hostAndPort + " ") {
     const size_t colon = hostAndPort.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == hostAndPort.size()) {
@@ -76,52 +78,66 @@ class RotctldBridge : public ParallelPortDevice {
       message_ = label_ + Tr("portin on oltava 1...65535");
       return;
     }
-    if (!LoadCalibration() || !LookUpDaemon()) return;
+    if (!LookUpDaemon()) return;
     usable_ = true;
     Connect();
   }
 
-  ~RotctldBridge() override { Drop(""); }
+  ~RotctldRotator() override { Drop(""); }
 
-  uint8_t ReadRegister(int offset) override {
-    if (offset == kPortData) return data_;
-    if (offset == kPortControl) return control_;
-    return ReadStatus();
-  }
+  bool Ready() override { return Reachable() && RefreshAzimuth(); }
+  bool Manual() override { return false; }
+  // A daemon that reports where the antenna is takes turns; nothing moves.
+  bool ConfirmAutomatic() override { return Ready(); }
 
-  void WriteRegister(int offset, uint8_t value) override {
-    if (offset == kPortData) data_ = value;
-    if (offset != kPortControl) return;
-    const bool strobe = !(control_ & kCardControlStrobe) && (value & kCardControlStrobe);
-    // A write that leaves the strobe low begins a new transfer (the channel
-    // select): the program has stopped waiting for a value not yet sent, so
-    // a failed check never sends its last value when the check is retried.
-    const bool newTransfer = !(control_ & kCardControlStrobe) && !(value & kCardControlStrobe);
-    control_ = value;
-    if (newTransfer && !sent_) haveTarget_ = false;
-    if (!strobe || !(value & kCardControlChannel0)) return;
+  bool StartTurn(double azimuthDeg) override {
+    haveTarget_ = false;
+    if (!Reachable() || !std::isfinite(azimuthDeg)) return false;
+    char command[64];
+    std::snprintf(command, sizeof command, "P %.1f 0\n", azimuthDeg);
+    int code = 0;
+    if (!Command(command) || !ReadReport(code)) return false;
+    if (code != 0) {
+      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+      message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
+      return false;
+    }
     haveTarget_ = true;
-    targetBearingDeg_ = BearingOfCardValue(calibration_, data_);
-    sent_ = false;
-    readsSinceStrobe_ = 0;
-  }
-
-  std::string Message() override { return message_; }
-
- private:
-  bool LoadCalibration() {
-    if (!ReadCalibrationFile(OpenDataFile("ANTACTRL.DTA"), calibration_)) {
-      message_ = label_ + Tr("ei kalibrointia: ANTACTRL.DTA puuttuu");
-      return false;
-    }
-    if (!(std::fabs(calibration_.CalValuePerDegree) > 1e-9)) {
-      message_ = label_ + Tr("ANTACTRL.DTA: yksik\x94it\x84 asteelle 0");
-      return false;
-    }
-    toleranceDeg_ = std::fmax(1.0, 0.5 / std::fabs(calibration_.CalValuePerDegree));
+    targetAzDeg_ = std::round(azimuthDeg * 10) / 10;
     return true;
   }
 
+  TurnProgress Progress() override {
+    // Each answer is a new reading: a caller's waiting loop (whose clock may
+    // not be the wall's, as in headless runs) is paced by the rotator, and
+    // never floods the daemon.
+    const int64_t age = MonotonicMs() - lastPollMs_;
+    if (haveTarget_ && havePosition_ && age < kPollIntervalMs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
+    if (!RefreshAzimuth()) return fd_ < 0 ? TurnProgress::kLost : TurnProgress::kTurning;
+    if (!haveTarget_) return TurnProgress::kTurning;
+    const double gap = AngleGapDeg(presentAzDeg_, targetAzDeg_);
+    const bool atRest = havePrevious_ && std::fabs(presentAzDeg_ - previousAzDeg_) < kAtRestStillDeg;
+    return gap <= kOnTargetDeg + 1e-9 || (atRest && gap <= kAtRestNearDeg) ? TurnProgress::kArrived
+                                                                           : TurnProgress::kTurning;
+  }
+
+  bool Position(double& azimuthDeg) override {
+    if (!RefreshAzimuth()) return false;
+    azimuthDeg = presentAzDeg_;
+    return true;
+  }
+
+  void Stop() override {
+    haveTarget_ = false;
+    int code = 0;
+    if (fd_ >= 0 && Command("S\n")) ReadReport(code);
+  }
+
+  RotatorRange Range() override { return range_; }
+  std::string Message() override { return VisibleText(message_); }
+
+ private:
   static bool ValidPort(const std::string& port) {
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
     const long number = std::strtol(port.c_str(), nullptr, 10);
@@ -138,27 +154,17 @@ class RotctldBridge : public ParallelPortDevice {
     return false;
   }
 
-  uint8_t ReadStatus() {
-    if (!usable_) return 0;
+  // Connected, calling a lost daemon again when it is time to.
+  bool Reachable() {
+    if (!usable_) return false;
     if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
-    if (fd_ < 0 || !RefreshAzimuth()) return kCardStatusIdleLines;
-    const bool onTarget = haveTarget_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) <= toleranceDeg_;
-    if (haveTarget_ && !onTarget && !sent_ && ++readsSinceStrobe_ >= 2) {
-      sent_ = true;
-      if (!SendPosition(targetBearingDeg_)) return kCardStatusIdleLines;
-    }
-    return static_cast<uint8_t>(kCardStatusIdleLines | kCardStatusReady | (onTarget ? kCardStatusOnTarget : 0));
+    return fd_ >= 0;
   }
 
-  // Polls "p" unless the last poll is fresh; while a turn is under way the
-  // poll waits for its interval instead.
+  // Asks "p" unless the last answer is fresh.
   bool RefreshAzimuth() {
-    const bool turning = sent_ && AngleGapDeg(presentAzDeg_, targetBearingDeg_) > toleranceDeg_;
-    const int64_t age = MonotonicMs() - lastPollMs_;
-    if (havePosition_ && age < kPollIntervalMs) {
-      if (!turning) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(kPollIntervalMs - age));
-    }
+    if (!Reachable()) return false;
+    if (havePosition_ && MonotonicMs() - lastPollMs_ < kPollIntervalMs) return true;
     std::string az, el;
     if (!Command("p\n") || !ReadLine(az) || ErrorReport(az) || !ReadLine(el) || ErrorReport(el)) return false;
     double value = 0;
@@ -166,26 +172,35 @@ class RotctldBridge : public ParallelPortDevice {
       Drop(Tr("vastasi oudosti: ") + Utf8ToCp437(az));
       return false;
     }
+    havePrevious_ = havePosition_;
+    previousAzDeg_ = presentAzDeg_;
     presentAzDeg_ = value;
     havePosition_ = true;
     lastPollMs_ = MonotonicMs();
     return true;
   }
 
-  // "P az 0"; a rotator whose range is -180..180 refuses 180..360, so that
-  // half is offered again as a negative azimuth.
-  bool SendPosition(double bearingDeg) {
-    for (double az : {bearingDeg, bearingDeg - 360}) {
-      char command[64];
-      std::snprintf(command, sizeof command, "P %.2f 0\n", az);
+  // The daemon's azimuth range from its caps dump; a daemon that gives none
+  // is taken as 0..360.
+  void ReadRange() {
+    range_ = RotatorRange{};
+    if (!Command("\\dump_caps\n", kCapsReplyLimitBytes)) return;
+    // A first line other than the dump's title (an error report, or a daemon
+    // without the command) gives no range; what follows it is dropped as
+    // stale before the next command.
+    std::string line;
+    if (!ReadLine(line) || line.compare(0, 9, "Caps dump") != 0) return;
+    double low = NAN, high = NAN;
+    while (ReadLine(line)) {
       int code = 0;
-      if (!Command(command) || !ReadReport(code)) return false;
-      if (code == 0) return true;
-      if (bearingDeg <= 180) break;
+      if (ParseReportLine(line, code)) {
+        if (code == 0 && low < high && low >= -360 && high <= 720) range_ = RotatorRange{low, high};
+        return;
+      }
+      double value = 0;
+      if (ParseCapsValue(line, "Min Azimuth:", value)) low = value;
+      if (ParseCapsValue(line, "Max Azimuth:", value)) high = value;
     }
-    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
-    message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
-    return true;
   }
 
   void Connect() {
@@ -221,15 +236,17 @@ class RotctldBridge : public ParallelPortDevice {
     message_.clear();
     buffer_.clear();
     havePosition_ = false;
+    havePrevious_ = false;
     staleReplies_ = 0;
+    ReadRange();
   }
 
   void Drop(const std::string& why) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     havePosition_ = false;
-    sent_ = false;  // a daemon called again is told the value again
-    readsSinceStrobe_ = 0;
+    havePrevious_ = false;
+    haveTarget_ = false;  // a turn under way is lost with the daemon
     if (!why.empty()) message_ = label_ + why;
   }
 
@@ -255,19 +272,29 @@ class RotctldBridge : public ParallelPortDevice {
 
   // A command begins with no line waiting: what is there was sent after the
   // end of an earlier reply, and is dropped so that this reply is read in
-  // step. A daemon that does so again and again is dropped as misbehaving.
-  bool Command(const std::string& text) {
-    char chunk[256];
+  // step. A daemon that does so again and again, or sends more than a reply
+  // could hold, is dropped as misbehaving.
+  bool Command(const std::string& text, size_t replyLimit = kReplyLimitBytes) {
     bool stale = !buffer_.empty();
-    for (ssize_t n; (n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) stale = true;
+    size_t drained = buffer_.size();
     buffer_.clear();
+    char chunk[256];
+    for (ssize_t n; drained <= kReplyLimitBytes && (n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) {
+      stale = true;
+      drained += static_cast<size_t>(n);
+    }
     staleReplies_ = stale ? staleReplies_ + 1 : 0;
-    if (staleReplies_ >= kStaleRepliesLimit) {
-      Drop(Tr("l\x84hett\x84\x84 ylim\x84\x84r\x84isi\x84 rivej\x84"));
+    if (staleReplies_ >= kStaleRepliesLimit || drained > kReplyLimitBytes) {
+      DropAsFlooding();
       return false;
     }
+    replyBytes_ = 0;
+    replyLimit_ = replyLimit;
+    replyDeadlineMs_ = MonotonicMs() + kReplyTimeoutMs;
     return Send(text);
   }
+
+  void DropAsFlooding() { Drop(Tr("l\x84hett\x84\x84 ylim\x84\x84r\x84isi\x84 rivej\x84")); }
 
   // A reply line that is rotctld's error report ("RPRT -1" where values
   // were asked): the daemon is there but says the rotator failed. The card
@@ -290,7 +317,9 @@ class RotctldBridge : public ParallelPortDevice {
 
   // One line without its end; false (and the daemon dropped) on time-out.
   bool ReadLine(std::string& line) {
-    const int64_t deadline = MonotonicMs() + kReplyTimeoutMs;
+    // One time limit for the whole reply, so a daemon that sends it a byte
+    // at a time cannot hold the program either.
+    const int64_t deadline = replyDeadlineMs_;
     for (;;) {
       if (TakeReplyLine(buffer_, line)) return true;
       const int64_t left = deadline - MonotonicMs();
@@ -307,7 +336,12 @@ class RotctldBridge : public ParallelPortDevice {
         return false;
       }
       buffer_.append(chunk, static_cast<size_t>(n));
-      if (buffer_.size() > 4096) {
+      replyBytes_ += static_cast<size_t>(n);
+      if (replyBytes_ > replyLimit_) {
+        DropAsFlooding();
+        return false;
+      }
+      if (buffer_.size() > kLineLimitBytes && buffer_.find('\n') == std::string::npos) {
         Drop(Tr("vastasi liian pitk\x84sti"));
         return false;
       }
@@ -318,26 +352,26 @@ class RotctldBridge : public ParallelPortDevice {
   std::string host_, port_;
   std::string message_;
   std::string buffer_;
-  RotatorCalibrationRecord calibration_{};
-  double toleranceDeg_ = 1;
+  size_t replyBytes_ = 0;
+  size_t replyLimit_ = kReplyLimitBytes;
+  int64_t replyDeadlineMs_ = 0;
   bool usable_ = false;
   int fd_ = -1;
   int64_t lastConnectMs_ = 0;
   int64_t lastPollMs_ = 0;
   bool havePosition_ = false;
   double presentAzDeg_ = 0;
+  bool havePrevious_ = false;
+  double previousAzDeg_ = 0;
   bool haveTarget_ = false;
-  double targetBearingDeg_ = 0;
-  bool sent_ = false;
-  int readsSinceStrobe_ = 0;
+  double targetAzDeg_ = 0;
   int staleReplies_ = 0;
+  RotatorRange range_;
   std::vector<HostAddress> addresses_;
-  uint8_t data_ = 0;
-  uint8_t control_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<ParallelPortDevice> MakeRotctldBridge(const std::string& hostAndPort, int lptNumber) {
-  return std::make_unique<RotctldBridge>(hostAndPort, lptNumber);
+std::unique_ptr<Rotator> MakeRotctldRotator(const std::string& hostAndPort, int lptNumber) {
+  return std::make_unique<RotctldRotator>(hostAndPort, lptNumber);
 }

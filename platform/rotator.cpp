@@ -1,0 +1,46 @@
+// The direct rotators behind PC_LPT1/PC_LPT2, and the range rule.
+#include "platform/rotator.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/devices/rotctld_rotator.h"
+
+namespace {
+
+struct DirectSlot {
+  bool Decided = false;
+  std::unique_ptr<Rotator> Held;
+};
+DirectSlot Slots[2];
+
+}  // namespace
+
+bool AzimuthWithinRange(const RotatorRange& range, double bearingDeg, double& azimuthDeg) {
+  for (double candidate : {bearingDeg, bearingDeg - 360, bearingDeg + 360}) {
+    if (candidate >= range.MinAzimuthDeg && candidate <= range.MaxAzimuthDeg) {
+      azimuthDeg = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+Rotator* DirectRotatorOnPort(int lptNumber) {
+  assert(lptNumber == 1 || lptNumber == 2);
+  DirectSlot& slot = Slots[lptNumber - 1];
+  if (!slot.Decided) {
+    slot.Decided = true;
+    const char* setting = std::getenv(lptNumber == 1 ? "PC_LPT1" : "PC_LPT2");
+    const std::string text = setting ? setting : "";
+    if (text.rfind("rotctld:", 0) == 0 && text.size() > 8) slot.Held = MakeRotctldRotator(text.substr(8), lptNumber);
+  }
+  return slot.Held.get();
+}
+
+void InstallDirectRotator(int lptNumber, std::unique_ptr<Rotator> rotator) {
+  assert(lptNumber == 1 || lptNumber == 2);
+  Slots[lptNumber - 1].Decided = true;
+  Slots[lptNumber - 1].Held = std::move(rotator);
+}
