@@ -9,14 +9,6 @@
 #include "common/short_string.h"
 #include "common/formats/map_record.h"
 
-// How the map fits the adapter's screen, chosen at start-up.
-enum class MapLayoutKind : int16_t {
-  kNone = 0,   // no usable adapter: the program cannot draw the map
-  kTall = 1,   // VGA, or EGA: two screen rows per degree of latitude
-  kCga = 2,    // CGA: one row per degree, drawn in the blue background's colour
-  kShort = 3,  // EGA started with "L": one row per degree, 20 rows down
-};
-
 // Where the target of this pass comes from.
 enum class TargetSourceKind : char {
   kNotChosen = 'E',    // the data-source menu has not decided yet
@@ -45,9 +37,6 @@ constexpr int16_t kStationFromCoordinates = 10;
 // Capacities of the tables below.
 constexpr int kPlaceRecordCount = 856;      // records of QRAC.DTA and CALLAND.DTA, the longest files
 constexpr int kShortPlaceFileLastIndex = 250;  // last record of QRAX.DTA and QRAU.DTA
-constexpr int kPathPointLimit = 200;        // recorded dots of a great-circle path
-constexpr int kSunMarkDots = 22;            // dots of the sub-solar X
-constexpr int kTerminatorLimit = 300;       // recorded day-night points
 
 struct ProgramState {
   // ---------------------------------------------------------------- shell
@@ -73,18 +62,10 @@ struct ProgramState {
   double SweepStep;                 // 2 pi / 250, radians
   double SweepStart;                // SweepStep / 2
   double SweepEnd;                  // pi - SweepStart / 2
-  double MeridianX;                 // screen column of longitude 0
-  double PixelsPerRadianX;          // DegreesPerRadian * 1.6
-  double MapLatLimit;               // 75 degrees in radians
-  double PixelsPerRadianY;          // MapRowScale * DegreesPerRadian
   // Start-up dialogs: written by shell/startup_dialogs; read by map/ and,
   // for the clock offset, sun/clock.
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
-  MapLayoutKind MapLayout;          // how the map fits the adapter
-  int16_t MapRowScale;              // screen rows per degree of latitude
-  int16_t MapRowOffset;             // 20 in layout 3, else 0
-  double EquatorY;                  // screen row of the equator
   int16_t MapColour;                // colour number of the map, default 10
   int16_t UtcOffsetHours;           // local time minus UTC, whole hours
 
@@ -92,8 +73,8 @@ struct ProgramState {
   // The time function of this pass: written by sun/time_functions (SteppedMode
   // cleared by shell/main_loop for a new target); read by shell/main_loop,
   // which runs the display chosen, and sun/.
-  bool RealTimeMode;                // real-time computation chosen
-  bool SteppedMode;                 // stepped computation chosen
+  bool RealTimeMode;  // real-time computation chosen
+  bool SteppedMode;   // stepped computation chosen
   // Computation date and time (UT), moved on as a computation runs: written
   // by sun/calendar, sun/clock and the sun's computations; read by sun/ and
   // the tools and tests that set an instant.
@@ -131,7 +112,7 @@ struct ProgramState {
   // Solar position of the last computation: written by sun/solar_position;
   // read by the event times, the overlay and the sun's lines.
   double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
-  double SunLonDiffRad;             // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
+  double SunLonDiffRad;  // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
   double SunSinDec;                 // sine of the declination
   double SunCosDec;                 // cosine of the declination
   double SunDeclinationRad;         // radians: declination
@@ -142,11 +123,6 @@ struct ProgramState {
   // overlay to wipe what it drew.
   int16_t SunDrawn;                 // above 0 once the overlay has been drawn for this target
   bool SunMapDrawing;               // the real-time line redraws the overlay
-  int16_t SunMarkX[kSunMarkDots];   // screen column of each dot of the sub-solar X
-  int16_t SunMarkY[kSunMarkDots];   // screen row of each dot of the sub-solar X
-  int16_t TerminatorCount;          // recorded day-night points, 0..250
-  int16_t TerminatorX[kTerminatorLimit];  // screen column of each day-night point
-  int16_t TerminatorY[kTerminatorLimit];  // screen row of each day-night point
 
   // (sun reports) written by sun/sun_reports, cleared by shell/main_loop.
   ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
@@ -178,19 +154,15 @@ struct ProgramState {
   double CentralAngleRad;           // radians, general case only
   double CosCentralAngle;           // its cosine, general case only
   double RotatorBearing;            // degrees: bearing handed to the antenna turning
-  // (path)
-  int16_t PathPointCount;           // recorded points of the great-circle path, 0..200
-  int16_t PathX[kPathPointLimit];   // screen column of each point (top left of its dot)
-  int16_t PathY[kPathPointLimit];   // screen row of each point
 
   // --------------------------------------------------------------- places
   // The data source of this pass: written by places/data_source_menus
   // (DxccListChosen cleared by shell/main_loop); read by the searches.
-  TargetSourceKind TargetSource;    // where this pass's target comes from
-  PlaceFileKind DataFileLetter;     // place file wanted
-  PlaceFileKind LoadedFileLetter;   // place file now in the table below; kNone at start
-  ShortString<12> DataFileName;     // "QRA" + letter + ".DTA"
-  int16_t DxccListChosen;           // 1 when the DXCC list was chosen for this target
+  TargetSourceKind TargetSource;   // where this pass's target comes from
+  PlaceFileKind DataFileLetter;    // place file wanted
+  PlaceFileKind LoadedFileLetter;  // place file now in the table below; kNone at start
+  ShortString<12> DataFileName;    // "QRA" + letter + ".DTA"
+  int16_t DxccListChosen;          // 1 when the DXCC list was chosen for this target
   // The place file loaded last (QRAC, QRAX or QRAU), for the searches:
   // written by places/place_files; read by the searches.
   ShortString<13> PlaceNames[kPlaceRecordCount];  // first 13 characters of each name; empty for an empty record
@@ -216,26 +188,24 @@ struct ProgramState {
   int16_t PlaceFound;               // 1 when the chosen country's prefix has a position in the place table
 
   // ------------------------------------------------------------------ map
-  struct MapSegment {               // one run of the map figure, one degree high
-    int16_t Row;                    // 100 minus the latitude, whole degrees
-    int16_t XStart;                 // screen column where the run starts
-    int16_t XEnd;                   // screen column where the run ends
-  };
-  MapSegment MapSegments[kMapRunLimit + 1];  // the runs in file order; the last slot stays unused
+  // The adapter fit and the projection are kept by map/ (map_projection.h),
+  // the path and sun dots by their drawings (DotTrace).
+  // Written by map/map_drawing when the map is drawn; read by the map's
+  // overlays and, "the map is on the screen" when above 0, by places/ and sun/.
   int16_t MapSegmentCount;          // runs loaded; 0 until the map screen is open
   int16_t MapInk;                   // colour number of the map figure, axes and markers
   int16_t MapPaper;                 // colour number of the background, always 0
-  // Map cursor and markers.
+  // Map cursor and markers: written by map/map_cursor and map/map_markers;
+  // TargetMarkShown read by shell/main_loop, KeyFirst/KeySecond by
+  // shell/main_loop and sun/sun_displays (the key that ended a display).
   double CursorLat;                 // cursor latitude, degrees north
   double CursorLon;                 // cursor longitude, degrees east
-  double CursorStepLat;             // latitude step of the cursor keys, degrees
-  double CursorStepLon;             // longitude step of the cursor keys, degrees
   int16_t CursorX;                  // screen column of the cursor X
   int16_t CursorY;                  // screen row of the cursor X
-  double CursorMarkLat;             // latitude, degrees, that CursorX/CursorY were set for
+  bool CursorMarkOnMap;             // the projection shows the position CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
-  int16_t LongPathLineCells;        // cells from column 6 of row 22 written by the long-path line; 0 when none
+  int16_t LongPathLineCells;        // cells from the readout column written by the long-path line; 0 when none
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
   uint8_t KeySecond;                // second code: scan code or character code
 

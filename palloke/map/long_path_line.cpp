@@ -10,11 +10,9 @@
 
 namespace {
 
-// Under the readout's rows 17 to 21, in its column.
-constexpr int kLineRow = 22;
-constexpr int kLineColumn = 6;
-// After the line, columns 31 and 32: the tall map's grid number -70 (-50 on
-// an EGA) stands in this row from column 33, so the mark stops short of it.
+// After the line (on the world map columns 31 and 32 of row 22: the tall
+// map's grid number -70 (-50 on an EGA) stands in this row from column 33,
+// so the mark stops short of it).
 constexpr char kAntennaMark[] = " \x11";  // a blank and the pointer at the line
 
 // The numbers as the result line writes them.
@@ -28,7 +26,7 @@ std::string LongPathText() {
 // Writes `text` at `offset` cells from the line's column and counts it as
 // the line's.
 void WriteLineCells(int offset, const std::string& text) {
-  WriteMapText(kLineColumn + offset, kLineRow, text.c_str());
+  WriteReadoutText(kReadoutLongPathRow, text.c_str(), offset);
   const int end = offset + static_cast<int>(text.size());
   if (end > State.LongPathLineCells) State.LongPathLineCells = static_cast<int16_t>(end);
 }
@@ -44,6 +42,6 @@ void ShowLongPathMark(bool antennaOnLongPath) {
 
 void ClearLongPathLine() {
   if (State.LongPathLineCells == 0) return;
-  WriteMapText(kLineColumn, kLineRow, std::string(State.LongPathLineCells, ' ').c_str());
+  WriteReadoutText(kReadoutLongPathRow, std::string(State.LongPathLineCells, ' ').c_str());
   State.LongPathLineCells = 0;
 }

@@ -2,50 +2,55 @@
 
 #include "common/number_rules.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
-#include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {
 
-// The steps keep the cursor on centres of locator subsquares (2.5' of
-// latitude by 5' of longitude).
-constexpr double kSubsquareLatDeg = 2.5 / 60;
-constexpr double kSubsquareLonDeg = 5.0 / 60;
+// The step of the arrow keys, chosen with F1, F2 and F3.
+CursorStepKey StepKey = CursorStepKey::kF3;
 
-void SetSteps(double latDeg, double lonDeg, const char* keyName) {
-  State.CursorStepLat = latDeg;
-  State.CursorStepLon = lonDeg;
-  if (keyName) WriteMapText(12, 18, keyName);
-}
+GeoDegrees CursorPosition() { return {State.CursorLat, State.CursorLon}; }
 
-// Moves the cursor to the centre of the subsquare at the start of its whole
-// degree (whole part toward zero).
-void SnapToSubsquareCentre() {
-  State.CursorLat = IntPart(State.CursorLat) + kSubsquareLatDeg / 2;
-  State.CursorLon = IntPart(State.CursorLon) + kSubsquareLonDeg / 2;
+void MoveCursorTo(const GeoDegrees& position) {
+  State.CursorLat = position.Lat;
+  State.CursorLon = position.Lon;
 }
 
 void PlaceCursorPixel() {
-  State.CursorX = static_cast<int16_t>(RoundToLong(kMapPixelsPerDegreeLon * State.CursorLon + kMeridianColumn));
-  State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - State.MapRowScale * State.CursorLat));
-  State.CursorMarkLat = State.CursorLat;
+  const MapProjection& projection = MapProjectionInUse();
+  const MapPixel pixel = projection.PixelOfDegrees(CursorPosition());
+  State.CursorX = pixel.X;
+  State.CursorY = pixel.Y;
+  State.CursorMarkOnMap =
+      projection.Shows(GeoPoint{State.CursorLat / State.DegreesPerRadian, State.CursorLon / State.DegreesPerRadian});
 }
+
+// The step key's name stands after "Askel " in the readout.
+void ChooseStep(CursorStepKey key, const char* keyName) {
+  StepKey = key;
+  MoveCursorTo(MapProjectionInUse().CursorAfterStepKey(CursorPosition(), key));
+  WriteReadoutText(kReadoutNoteRow, keyName, 6);
+}
+
+void MoveCursor(CursorArrow arrow) { MoveCursorTo(MapProjectionInUse().CursorMoved(CursorPosition(), arrow, StepKey)); }
 
 void ApplyCursorKey(int code) {
   switch (code) {
-    case kScanF1: SetSteps(kSubsquareLatDeg, kSubsquareLonDeg, "F1"); break;
-    case kScanF2: SetSteps(1, 2, nullptr); SnapToSubsquareCentre(); WriteMapText(12, 18, "F2"); break;
-    case kScanF3: SetSteps(5, 10, nullptr); SnapToSubsquareCentre(); WriteMapText(12, 18, "F3"); break;
-    case kScanUp: if (State.CursorLat < 75) State.CursorLat += State.CursorStepLat; break;
-    case kScanDown: if (State.CursorLat > -75) State.CursorLat -= State.CursorStepLat; break;
-    case kScanRight: if (State.CursorLon < 180) State.CursorLon += State.CursorStepLon; break;
-    case kScanLeft: if (State.CursorLon > -180) State.CursorLon -= State.CursorStepLon; break;
+    case kScanF1: ChooseStep(CursorStepKey::kF1, "F1"); break;
+    case kScanF2: ChooseStep(CursorStepKey::kF2, "F2"); break;
+    case kScanF3: ChooseStep(CursorStepKey::kF3, "F3"); break;
+    case kScanUp: MoveCursor(CursorArrow::kUp); break;
+    case kScanDown: MoveCursor(CursorArrow::kDown); break;
+    case kScanRight: MoveCursor(CursorArrow::kRight); break;
+    case kScanLeft: MoveCursor(CursorArrow::kLeft); break;
     default: break;
   }
 }
@@ -63,23 +68,20 @@ void ReadKeyEvent() {
 
 void RunMapCursor() {
   // The previous pick's path and X go first (the X stands at the cursor).
-  if (State.PathPointCount > 0) EraseMapPath();
+  if (GreatCirclePathDots().Count() > 0) EraseMapPath();
   if (State.TargetMarkShown) ToggleTargetMark();
   ClearLongPathLine();  // also when the previous pick had no path to erase
-  State.CursorLat = 35 + kSubsquareLatDeg / 2;
-  State.CursorLon = -(40 + kSubsquareLonDeg / 2);
+  MoveCursorTo(MapProjectionInUse().CursorStart({State.StationLat, State.StationLon}));
   State.TargetLat = 0;
   State.SamePlaceFlag = false;  // the pick is a new target, not yet compared with the station
-  State.CursorX = 256;
-  State.CursorY = static_cast<int16_t>(RoundToLong(State.EquatorY - 35.0 * State.MapRowScale));
-  State.CursorMarkLat = State.CursorLat;
+  PlaceCursorPixel();
   ToggleTargetMark();
   // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
-  WriteMapText(6, 18, Tr("Askel F3"));
-  WriteMapText(6, 19, Tr("Locator"));
-  SetSteps(5, 10, nullptr);
-  WriteMapText(18, 20, Tr("ast"));
-  WriteMapText(18, 21, Tr("ast"));
+  WriteReadoutText(kReadoutNoteRow, Tr("Askel F3"));
+  WriteReadoutText(kReadoutNameRow, Tr("Locator"));
+  StepKey = CursorStepKey::kF3;
+  WriteReadoutText(kReadoutLatRow, Tr("ast"), 12);
+  WriteReadoutText(kReadoutLonRow, Tr("ast"), 12);
   do {
     // ReadKey waits for the key without spinning.
     ReadKeyEvent();
@@ -90,17 +92,17 @@ void RunMapCursor() {
     ToggleTargetMark();
     PlaceCursorPixel();
     ToggleTargetMark();
-    WriteMapText(15, 19, State.LocatorText.c_str());
+    WriteReadoutText(kReadoutNameRow, State.LocatorText.c_str(), 9);
   } while (State.KeySecond != kScanF4);
   ToggleTargetMark();
   ClearPromptRow2();
   ClearPromptRow3();
   ClearPromptRow1();
-  WriteMapText(6, 18, "         ");
-  WriteMapText(6, 18, State.TargetName.c_str());
-  WriteMapText(6, 20, "            ");
-  WriteMapText(6, 21, "            ");
-  WriteMapText(6, 19, "                ");
+  WriteReadoutText(kReadoutNoteRow, "         ");
+  WriteReadoutText(kReadoutNoteRow, State.TargetName.c_str());
+  WriteReadoutText(kReadoutLatRow, "            ");
+  WriteReadoutText(kReadoutLonRow, "            ");
+  WriteReadoutText(kReadoutNameRow, "                ");
   ClearPromptRow2();
   WritePromptBuffered(Tr("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---"));
 }

@@ -1,25 +1,18 @@
-// The world map: the map file read into memory, the graphics screen with
-// the map figure, frame, axes, optional grid and title, the projection of a
-// position to a pixel and the two pixel flips every overlay is drawn with.
+// The map screen: the map file read into memory, the graphics screen with
+// the map figure, frame, axes, optional grid and title as the projection in
+// use draws them, and the two pixel flips every overlay is drawn with.
 #pragma once
-#include <cstdint>
-
-// The projection: longitude and latitude are drawn to scale on a
-// 640-pixel-wide screen. Longitude 0 is the middle column, and 1.6 pixels
-// a degree puts the 360 degrees on 576 pixels, just inside the frame's
-// inner lines at columns 30 and 610. Rows run MapRowScale a degree up from
-// the equator at EquatorY.
-constexpr int kMeridianColumn = 320;
-constexpr double kMapPixelsPerDegreeLon = 1.6;
 
 // Reads KARPISTE.DTA, opens the graphics screen and draws the whole map.
 // A missing map file, or a graphics screen that cannot be opened, ends the
 // program with a message on the text screen.
 void LoadAndDrawMap();
-// The grid numbers of the tall map (drawn again to restore flipped pixels).
-void DrawGridLabels();
-// Screen pixel of a position given in radians (north and east positive).
-void MapPixelOf(double latRad, double lonRad, int16_t& x, int16_t& y);
+// Whether the map has its latitude-longitude grid: the projection offers
+// one and the start option asked for it.
+bool MapGridShown();
+// The grid numbers drawn again (flips may have taken their pixels), when
+// the map is on the screen with its grid.
+void RedrawGridLabels();
 // Ink becomes paper; paper and any other colour become ink.
 void FlipToInk(int x, int y);
 // Paper becomes ink; ink and any other colour become paper.

@@ -1,6 +1,5 @@
 #include "palloke/map/map_markers.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -8,26 +7,28 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/map/map_drawing.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 namespace {
 
-constexpr int kStationCrossColour = kLightRed;  // tall map: the cross is painted, not flipped
-
-// A station cross dot is a fixed colour on the tall map, a flip elsewhere.
+// A station cross dot is painted in the fit's frame colour where it has
+// one (the tall map), a flip elsewhere.
 void PaintCrossPixel(int x, int y) {
-  if (State.MapLayout == MapLayoutKind::kTall) PutPixel(x, y, kStationCrossColour);
+  const int frameColour = MapFitInUse().FrameColour;
+  if (frameColour != kFrameInInk) PutPixel(x, y, frameColour);
   else FlipToPaper(x, y);
 }
 
 // A dot of the target X: two pixels side by side.
 void FlipMarkDot(int x, int y) {
-  if (State.MapLayout == MapLayoutKind::kCga) {
+  if (MapFitInUse().TwoColour) {
     FlipToPaper(x, y);
     FlipToPaper(x + 1, y);
   } else {
@@ -37,7 +38,7 @@ void FlipMarkDot(int x, int y) {
 }
 
 void WriteStationLine() {
-  const int row = State.MapLayout == MapLayoutKind::kShort ? 17 : 23;
+  const int row = MapProjectionInUse().TextPlaces().StationLineRow;
   if (State.StationSource < kStationFromCoordinates) {
     const int column = static_cast<int>(RoundToLong(38 - State.StationName.Length / 2.0));
     GotoXY(column, row);
@@ -48,11 +49,11 @@ void WriteStationLine() {
   }
 }
 
-// Whether the X lies beyond the map's latitude limit. A cursor X is judged
-// by the latitude it was drawn for, so that its removal is judged alike.
+// Whether the X lies off the map. A cursor X is judged by the position it
+// was drawn for, so that its removal is judged alike.
 bool TargetMarkOffMap() {
-  const double latRad = State.PickOnMap ? State.CursorMarkLat / State.DegreesPerRadian : State.TargetLatRad;
-  return std::fabs(latRad) > State.MapLatLimit;
+  if (State.PickOnMap) return !State.CursorMarkOnMap;
+  return !MapProjectionInUse().Shows(GeoPoint{State.TargetLatRad, State.TargetLonRad});
 }
 
 }  // namespace
@@ -62,14 +63,21 @@ void WriteMapText(int column, int row, const char* text) {
   WritePrompt(text);
 }
 
+void WriteReadoutText(int rowOffset, const char* text, int columnOffset) {
+  const MapTextPlaces places = MapProjectionInUse().TextPlaces();
+  WriteMapText(places.ReadoutColumn + columnOffset, places.ReadoutRow + rowOffset, text);
+}
+
 void DrawStationMark() {
-  if (std::fabs(State.StationLatRad) > State.MapLatLimit) {
-    WriteMapText(6, 18, Tr("Ulkona kartalta"));
+  const MapProjection& projection = MapProjectionInUse();
+  const GeoPoint station{State.StationLatRad, State.StationLonRad};
+  if (!projection.Shows(station)) {
+    WriteReadoutText(kReadoutNoteRow, Tr("Ulkona kartalta"));
   } else {
     State.StationMarkShown = true;
-    int16_t px, py;
-    MapPixelOf(State.StationLatRad, State.StationLonRad, px, py);
-    const int s = State.MapRowScale;
+    const MapPixel centre = projection.PixelOf(station);
+    const int px = centre.X, py = centre.Y;
+    const int s = projection.MarkRowStep();
     for (int dx = 3; dx <= 17; dx += 2) {  // horizontal arm, a gap round the centre
       for (int x : {px - dx, px + dx + 1}) {
         PaintCrossPixel(x, py);
@@ -89,13 +97,15 @@ void DrawStationMark() {
 
 void ToggleTargetMark() {
   if (std::fabs(State.TargetLat) <= 90) {
+    const MapProjection& projection = MapProjectionInUse();
     if (TargetMarkOffMap()) {
-      WriteMapText(6, 18, Tr("Ulkona kartalta"));
+      WriteReadoutText(kReadoutNoteRow, Tr("Ulkona kartalta"));
     } else {
-      int16_t px = State.CursorX, py = State.CursorY;
-      if (!State.PickOnMap) MapPixelOf(State.TargetLatRad, State.TargetLonRad, px, py);
+      MapPixel centre{State.CursorX, State.CursorY};
+      if (!State.PickOnMap) centre = projection.PixelOf(GeoPoint{State.TargetLatRad, State.TargetLonRad});
+      const int px = centre.X, py = centre.Y;
       State.TargetMarkShown = !State.TargetMarkShown;
-      const int s = State.MapRowScale;
+      const int s = projection.MarkRowStep();
       // First stroke, upper left to lower right, without the centre dot.
       FlipMarkDot(px - 4, py - 2 * s);
       FlipMarkDot(px - 2, py - s);
@@ -109,34 +119,26 @@ void ToggleTargetMark() {
       FlipMarkDot(px - 4, py + 2 * s);
     }
     if (State.PickOnMap) {
-      WriteMapText(6, 20, ("L=" + FormatFixed(State.CursorLat, 9, 4)).c_str());
-      WriteMapText(6, 21, ("P=" + FormatFixed(State.CursorLon, 9, 4)).c_str());
+      WriteReadoutText(kReadoutLatRow, ("L=" + FormatFixed(State.CursorLat, 9, 4)).c_str());
+      WriteReadoutText(kReadoutLonRow, ("P=" + FormatFixed(State.CursorLon, 9, 4)).c_str());
     } else {
-      WriteMapText(6, 20, (std::string("L=") + FormatDegMinSec(State.TargetLat).c_str()).c_str());
-      WriteMapText(6, 21, (std::string("P=") + FormatDegMinSec(State.TargetLon).c_str()).c_str());
+      WriteReadoutText(kReadoutLatRow, (std::string("L=") + FormatDegMinSec(State.TargetLat).c_str()).c_str());
+      WriteReadoutText(kReadoutLonRow, (std::string("P=") + FormatDegMinSec(State.TargetLon).c_str()).c_str());
     }
   }
   // TRANSLATORS: at most 16 cells
-  WriteMapText(6, 17, Tr("KOHDE:"));
-  if (!State.PickOnMap) WriteMapText(6, 19, State.TargetName.c_str());
+  WriteReadoutText(0, Tr("KOHDE:"));
+  if (!State.PickOnMap) WriteReadoutText(kReadoutNameRow, State.TargetName.c_str());
 }
 
 void EraseMapPath() {
-  assert(State.PathPointCount >= 0 && State.PathPointCount <= kPathPointLimit);
-  if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) {
-    for (int i = 0; i < State.PathPointCount; ++i) {
-      const int x = State.PathX[i], y = State.PathY[i];
-      FlipToPaper(x, y);
-      if (State.MapLayout != MapLayoutKind::kCga) {
-        FlipToPaper(x + 1, y);
-        FlipToPaper(x, y + 1);
-        FlipToPaper(x + 1, y + 1);
-      }
-    }
-    State.PathPointCount = 0;
-  }
-  for (int row = 18; row <= 21; ++row) WriteMapText(6, row, "                ");
+  if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) EraseGreatCirclePathDots();
+  ClearReadoutRows();
   ClearLongPathLine();
+}
+
+void ClearReadoutRows() {
+  for (int row = kReadoutNoteRow; row <= kReadoutLonRow; ++row) WriteReadoutText(row, "                ");
 }
 
 void ShowMapWithStation() {

@@ -17,3 +17,16 @@ void ToggleTargetMark();
 void EraseMapPath();
 // Writes a text in a character cell over the map.
 void WriteMapText(int column, int row, const char* text);
+
+// The rows of the target readout box below its first ("KOHDE:"), where
+// the projection in use places it.
+constexpr int kReadoutNoteRow = 1;  // "Ulkona kartalta", the cursor's step key, the picked target's name
+constexpr int kReadoutNameRow = 2;  // the target's name, or the cursor's locator
+constexpr int kReadoutLatRow = 3;
+constexpr int kReadoutLonRow = 4;
+constexpr int kReadoutLongPathRow = 5;
+// Writes a text `columnOffset` cells right of the readout's column,
+// `rowOffset` rows below its first.
+void WriteReadoutText(int rowOffset, const char* text, int columnOffset = 0);
+// Blanks the readout rows below "KOHDE:" (16 cells each).
+void ClearReadoutRows();

@@ -83,6 +83,9 @@ bool TurnAntenna() {
     // A rotator that can no longer be reached will not arrive: the wait
     // ends at once as the time-out does, its reason on the set-up's row.
     timedOut = givenUp || progress == TurnProgress::kLost || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
+    // The lost turn is forgotten: a daemon called again later is not sent
+    // to a bearing the screen said was not reached.
+    if (progress == TurnProgress::kLost) rotator.Stop();
     if (progress == TurnProgress::kArrived || timedOut) break;
     // Switched to manual while turning: the user steers now, so the wait
     // ends with the manual message instead of running into the time-out.

@@ -26,8 +26,6 @@
 
 namespace {
 
-bool MapLoaded() { return State.MapSegmentCount > 0; }
-
 // The target: picked on the map (the pick itself comes once the map is
 // shown), or from the data-source menus. False when the search found
 // nothing to show.
@@ -35,7 +33,7 @@ bool ChooseTarget() {
   State.PickOnMap = AskLetterAt("KE", TrContext("Kohde valitaan kartalla liikutettavalla osoittimella", "KE"), 56,
                                 State.PromptRow3, Tr(" k/e ? "), 63) == 'K';
   if (State.PickOnMap) {
-    State.PathPointCount = 0;
+    ForgetGreatCirclePath();
     State.TargetName.Assign(Tr("Osoitettu"));
     State.DxccListChosen = 0;
     return true;
@@ -60,7 +58,7 @@ bool AfterDisplay() {
   if (State.KeySecond == kScanF10) {
     if (State.TargetMarkShown) ToggleTargetMark();
     EraseSunOverlay();
-    if (!State.SamePlaceFlag && State.PathPointCount > 0) EraseMapPath();
+    if (!State.SamePlaceFlag && GreatCirclePathDots().Count() > 0) EraseMapPath();
     return false;
   }
   if (!State.PickOnMap) {
@@ -110,7 +108,7 @@ void ShowTarget() {
 
 // Another target, or the end screen.
 void AskForAnotherTarget() {
-  if (MapLoaded() && State.MapLayout == MapLayoutKind::kTall && State.StartOption.Equals(kGridOption)) DrawGridLabels();
+  RedrawGridLabels();
   ClearPromptRow3();
   ClearPromptRow2();
   ClearPromptRow1();
@@ -129,12 +127,9 @@ void AskForAnotherTarget() {
   ForgetLongPath();
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
-  if (State.PathPointCount > 0) EraseMapPath();
+  if (GreatCirclePathDots().Count() > 0) EraseMapPath();
   if (!another) ShowEndScreen();
-  for (int row = 18; row <= 21; ++row) {
-    GotoXY(6, row);
-    WritePrompt(std::string(16, ' '));
-  }
+  ClearReadoutRows();
   ClearLongPathLine();
   State.SunMapDrawing = true;
 }

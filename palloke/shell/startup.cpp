@@ -16,8 +16,6 @@
 
 namespace {
 
-// The map figure ends at 75 degrees north and south; nothing beyond is drawn.
-constexpr double kMapLatLimitDeg = 75;
 // The prompt rows on the text screen; the map screen moves them to 1-3.
 constexpr int kTextPromptRows[3] = {10, 12, 14};
 
@@ -31,10 +29,6 @@ void SetConstants() {
   State.SweepStep = kSweepStepAsTyped;
   State.SweepStart = State.SweepStep / 2;
   State.SweepEnd = kPi - State.SweepStart / 2;
-  State.MeridianX = kMeridianColumn;
-  State.PixelsPerRadianX = State.DegreesPerRadian * kMapPixelsPerDegreeLon;
-  State.MapLatLimit = kMapLatLimitDeg / State.DegreesPerRadian;
-  State.PixelsPerRadianY = State.DegreesPerRadian;
   State.PromptRow1 = kTextPromptRows[0];
   State.PromptRow2 = kTextPromptRows[1];
   State.PromptRow3 = kTextPromptRows[2];

@@ -2,14 +2,15 @@
 #include "common/translation.h"
 #include "palloke/shell/startup_dialogs.h"
 
-#include <cassert>
 #include <string>
 
 #include "common/cp437.h"
 #include "common/number_format.h"
 #include "common/number_rules.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/map/map_projection.h"
+#include "palloke/map/world_map_projection.h"
+#include "palloke/program_state.h"
 #include "palloke/shell/start_screens.h"
 #include "platform/pc.h"
 
@@ -24,42 +25,31 @@ constexpr int kHighestUtcOffsetHours = 14;
 // (a zone of half hours is taken to the nearer hour, halves away from 0).
 int MachineUtcOffsetHours() { return static_cast<int>(RoundHalfAway(ClockUtcOffsetMinutes() / 60.0)); }
 
-void SetMapScale(MapLayoutKind layout, int rowScale, int rowOffset) {
-  assert(layout != MapLayoutKind::kNone && rowScale > 0);
-  State.MapLayout = layout;
-  State.MapRowScale = static_cast<int16_t>(rowScale);
-  State.MapRowOffset = static_cast<int16_t>(rowOffset);
-}
-
 }  // namespace
 
-bool ChooseMapLayout(int driver) {
-  State.MapLayout = MapLayoutKind::kNone;
-  if (driver == kDriverVga) SetMapScale(MapLayoutKind::kTall, 2, 0);
-  else if (driver == kDriverEga && State.StartOption.Equals(kShortMapOption)) SetMapScale(MapLayoutKind::kShort, 1, 20);
-  else if (driver == kDriverEga) SetMapScale(MapLayoutKind::kTall, 2, 0);
-  else if (driver == kDriverCga) SetMapScale(MapLayoutKind::kCga, 1, 0);
-  if (State.MapLayout == MapLayoutKind::kNone) return false;
-  State.PixelsPerRadianY = State.MapRowScale * State.DegreesPerRadian;
-  State.EquatorY = 100.0 * State.MapRowScale + State.MapRowOffset;
+bool ChooseMapFit(int driver) {
+  const MapAdapterFit fit = MapFitForDriver(driver, State.StartOption.Equals(kShortMapOption));
+  UseMapFit(fit);
+  if (fit.Adapter == MapAdapterKind::kNone) return false;
+  UseMapProjection(MakeWorldMapProjection(fit));
   return true;
 }
 
 void DetectAdapter() {
   ClrScr();
-  State.MapLayout = MapLayoutKind::kNone;
+  UseMapFit(MapAdapterFit{});
   GotoXY(1, 8);
   TextColor(kYellow);
   int driver = 0, mode = 0;
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
   State.GraphMode = static_cast<int16_t>(mode);
-  if (!ChooseMapLayout(driver)) UnusableAdapterExit();
+  if (!ChooseMapFit(driver)) UnusableAdapterExit();
   if (driver == kDriverVga) {
     ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan VGA"));
   } else if (driver == kDriverEga) {
     ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan EGA"));
-    const bool shortMap = State.MapLayout == MapLayoutKind::kShort;
+    const bool shortMap = MapFitInUse().ShortFigure();
     ConWriteLn(shortMap ? Tr("Karttakuvio lyhyt Y-suunnassa") : Tr("Karttakuvio pitk\x84 Y-suunnassa"));
   } else {
     ConWriteLn(Tr("Ohjelma on todennut mikron grafiikan olevan CGA"));

@@ -2,12 +2,14 @@
 // Their answers hold for the whole run.
 #pragma once
 
-// Finds the graphics adapter and sets the map layout and scale from it and
-// the start option; an adapter the map cannot use ends the program.
+// Finds the graphics adapter and sets the map's adapter fit and projection
+// from it and the start option; an adapter the map cannot use ends the
+// program.
 void DetectAdapter();
-// The map layout, scale and equator row for a detected driver and the
-// start option; false (layout 0) for a driver the map cannot use.
-bool ChooseMapLayout(int driver);
+// The adapter fit for a detected driver and the start option, with the
+// world map as its projection; false (fit kNone, no projection set) for a
+// driver the map cannot use.
+bool ChooseMapFit(int driver);
 // Shows the map colour and lets the user choose another number.
 void ChooseMapColour();
 // Asks for local time minus UTC in whole hours (-12..+14).

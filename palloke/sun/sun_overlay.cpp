@@ -3,37 +3,38 @@
 #include <cmath>
 
 #include "common/math_constants.h"
-#include "palloke/map/map_drawing.h"
+#include "palloke/map/dot_trace.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 
 namespace {
 
+constexpr int kSunMarkDots = 22;    // dots of the sub-solar X
 constexpr int kMarkCentreDot = 17;  // 1-based; already drawn by the first stroke
 
-void FlipDotToInk(int x, int y) {
-  FlipToInk(x, y);
-  FlipToInk(x + 1, y);
+// The X's dots, two pixels wide, flipped to the ink on every map.
+DotTrace& SunMark() {
+  static DotTrace mark;
+  return mark;
+}
+
+// The day-night line's dots, single pixels.
+DotTrace& Terminator() {
+  static DotTrace line;
+  return line;
 }
 
 void DrawSubsolarMark() {
-  int16_t x0, y0;
-  MapPixelOf(State.SunDeclinationRad, State.SubsolarLonRad, x0, y0);
-  const int s = State.MapRowScale;
+  const MapProjection& projection = MapProjectionInUse();
+  const MapPixel centre = projection.PixelOf(GeoPoint{State.SunDeclinationRad, State.SubsolarLonRad});
+  const int s = projection.MarkRowStep();
+  SunMark().Start({2, 1, false});
   for (int i = 1; i <= kSunMarkDots; ++i) {
+    if (i == kMarkCentreDot) continue;
     const int k = i <= 11 ? i - 1 : i - 12;
-    State.SunMarkX[i - 1] = static_cast<int16_t>(i <= 11 ? x0 - 10 + 2 * k : x0 + 10 - 2 * k);
-    State.SunMarkY[i - 1] = static_cast<int16_t>(y0 - 5 * s + k * s);
-    if (i != kMarkCentreDot) FlipDotToInk(State.SunMarkX[i - 1], State.SunMarkY[i - 1]);
+    SunMark().Draw({static_cast<int16_t>(i <= 11 ? centre.X - 10 + 2 * k : centre.X + 10 - 2 * k),
+                    static_cast<int16_t>(centre.Y - 5 * s + k * s)});
   }
-}
-
-void RecordTerminatorPoint(int16_t x, int16_t y) {
-  if (State.TerminatorCount >= kTerminatorLimit) return;
-  State.TerminatorX[State.TerminatorCount] = x;
-  State.TerminatorY[State.TerminatorCount] = y;
-  ++State.TerminatorCount;
-  if (State.MapLayout == MapLayoutKind::kCga) FlipToPaper(x, y);
-  else FlipToInk(x, y);
 }
 
 double WrapOnce(double lonRad) {
@@ -43,9 +44,12 @@ double WrapOnce(double lonRad) {
 }
 
 // The circle 90 degrees from the sub-solar point, walked from its northern
-// to its southern end; each latitude gives an evening and a morning point.
+// to its southern end; each latitude gives an evening and a morning point,
+// one dot where the two fall on one pixel.
 void DrawTerminator() {
-  State.TerminatorCount = 0;
+  const MapProjection& projection = MapProjectionInUse();
+  const bool twoColour = MapFitInUse().TwoColour;
+  Terminator().Start({1, 1, twoColour});
   for (int k = 0;; ++k) {
     const double t = State.SweepStart + k * State.SweepStep;
     if (t > State.SweepEnd) break;
@@ -56,12 +60,12 @@ void DrawTerminator() {
     if (q <= 0) continue;
     const double lat = std::atan(a / rootA);
     const double dLon = State.HalfPi - std::atan(b / std::sqrt(q));
-    if (std::fabs(lat) > State.MapLatLimit) continue;
-    int16_t x1, y, x2, y2;
-    MapPixelOf(lat, WrapOnce(State.SubsolarLonRad + dLon), x1, y);
-    RecordTerminatorPoint(x1, y);
-    MapPixelOf(lat, WrapOnce(State.SubsolarLonRad - dLon), x2, y2);
-    if (x2 != x1) RecordTerminatorPoint(x2, y);
+    const GeoPoint evening{lat, WrapOnce(State.SubsolarLonRad + dLon)};
+    const GeoPoint morning{lat, WrapOnce(State.SubsolarLonRad - dLon)};
+    const bool eveningShown = projection.Shows(evening);
+    if (eveningShown) Terminator().Draw(projection.PixelOf(evening));
+    if (projection.Shows(morning) && (!eveningShown || projection.PixelOf(morning) != projection.PixelOf(evening)))
+      Terminator().Draw(projection.PixelOf(morning));
   }
 }
 
@@ -75,12 +79,12 @@ void DrawSunOverlay() {
 
 void EraseSunOverlay() {
   if (State.SunDrawn > 0) {
-    for (int i = 1; i <= kSunMarkDots; ++i) {
-      if (i == kMarkCentreDot) continue;
-      FlipToPaper(State.SunMarkX[i - 1], State.SunMarkY[i - 1]);
-      FlipToPaper(State.SunMarkX[i - 1] + 1, State.SunMarkY[i - 1]);
-    }
-    for (int j = 0; j < State.TerminatorCount; ++j) FlipToPaper(State.TerminatorX[j], State.TerminatorY[j]);
+    SunMark().Erase();
+    Terminator().Erase();
   }
-  State.TerminatorCount = 0;
+  Terminator().Forget();
 }
+
+const DotTrace& SunMarkDots() { return SunMark(); }
+
+const DotTrace& TerminatorDots() { return Terminator(); }

@@ -93,18 +93,9 @@ class RotctldRotator final : public Rotator {
   bool StartTurn(double azimuthDeg) override {
     haveTarget_ = false;
     if (!Reachable() || !std::isfinite(azimuthDeg)) return false;
-    char command[64];
-    std::snprintf(command, sizeof command, "P %.1f 0\n", azimuthDeg);
-    int code = 0;
-    if (!Command(command) || !ReadReport(code)) return false;
-    if (code != 0) {
-      // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
-      message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
-      return false;
-    }
-    haveTarget_ = true;
     targetAzDeg_ = std::round(azimuthDeg * 10) / 10;
-    return true;
+    haveTarget_ = SendTarget();
+    return haveTarget_;
   }
 
   TurnProgress Progress() override {
@@ -159,6 +150,18 @@ class RotctldRotator final : public Rotator {
     if (!usable_) return false;
     if (fd_ < 0 && MonotonicMs() - lastConnectMs_ >= kReconnectIntervalMs) Connect();
     return fd_ >= 0;
+  }
+
+  // "P az 0" for targetAzDeg_; false when it was not taken.
+  bool SendTarget() {
+    char command[64];
+    std::snprintf(command, sizeof command, "P %.1f 0\n", targetAzDeg_);
+    int code = 0;
+    if (!Command(command) || !ReadReport(code)) return false;
+    if (code == 0) return true;
+    // TRANSLATORS: at most 40 cells (row 22 holds the port and this reason)
+    message_ = label_ + Tr("ei hyv\x84ksy suuntaa");
+    return false;
   }
 
   // Asks "p" unless the last answer is fresh.
@@ -239,6 +242,8 @@ class RotctldRotator final : public Rotator {
     havePrevious_ = false;
     staleReplies_ = 0;
     ReadRange();
+    // A daemon called again during a turn is told the azimuth again.
+    if (fd_ >= 0 && haveTarget_) haveTarget_ = SendTarget();
   }
 
   void Drop(const std::string& why) {
@@ -246,7 +251,6 @@ class RotctldRotator final : public Rotator {
     fd_ = -1;
     havePosition_ = false;
     havePrevious_ = false;
-    haveTarget_ = false;  // a turn under way is lost with the daemon
     if (!why.empty()) message_ = label_ + why;
   }
 

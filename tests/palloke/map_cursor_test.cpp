@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "palloke/geodesy/angles.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/program_state.h"
@@ -179,7 +180,7 @@ TEST(MapCursor, OffMapFollowsTheCursor) {
   EXPECT_EQ(10, GetPixel(State.CursorX, State.CursorY));
 
   // A new pointer removes the previous pick's X even without a path.
-  State.PathPointCount = 0;
+  ForgetGreatCirclePath();
   QueueKeys("{Up}{F4}");
   RunMapCursor();
   EXPECT_FALSE(State.TargetMarkShown);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "palloke/map/map_drawing.h"
 #include "common/formats/map_record.h"
+#include "palloke/map/map_drawing.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "platform/backends/png_writer.h"
 #include "platform/backends/screen_render.h"
@@ -35,10 +36,10 @@ TEST(MapPixelOf, ProjectionOfTheThreeLayouts) {
   };
   for (const auto& c : cases) {
     SetUpMapLayout(c.adapter, c.option);
-    int16_t x = 0, y = 0;
-    MapPixelOf(c.lat / State.DegreesPerRadian, c.lon / State.DegreesPerRadian, x, y);
-    EXPECT_EQ(c.x, x) << c.lat << " " << c.lon;
-    EXPECT_EQ(c.y, y) << c.lat << " " << c.lon;
+    const MapPixel pixel =
+        MapProjectionInUse().PixelOf(GeoPoint{c.lat / State.DegreesPerRadian, c.lon / State.DegreesPerRadian});
+    EXPECT_EQ(c.x, pixel.X) << c.lat << " " << c.lon;
+    EXPECT_EQ(c.y, pixel.Y) << c.lat << " " << c.lon;
   }
 }
 
@@ -205,10 +206,10 @@ TEST(LoadAndDrawMap, ShippedMapOnVga) {
   EXPECT_TRUE(WritePng(BUILD_DIR "/map_vga.png", screen));
   // Helsinki (60.2 N 24.9 E) is land, the Gulf of Finland just south is sea,
   // the middle of the Atlantic is sea.
-  int16_t x, y;
-  MapPixelOf(60.5 / State.DegreesPerRadian, 25.0 / State.DegreesPerRadian, x, y);
-  EXPECT_EQ(10, Pixel(x, y));
-  MapPixelOf(30.0 / State.DegreesPerRadian, -40.0 / State.DegreesPerRadian, x, y);
-  EXPECT_EQ(0, Pixel(x, y));
+  const MapProjection& projection = MapProjectionInUse();
+  const MapPixel helsinki = projection.PixelOfDegrees({60.5, 25.0});
+  EXPECT_EQ(10, Pixel(helsinki.X, helsinki.Y));
+  const MapPixel atlantic = projection.PixelOfDegrees({30.0, -40.0});
+  EXPECT_EQ(0, Pixel(atlantic.X, atlantic.Y));
   EXPECT_EQ(15684513456392964731ull, FramebufferChecksum());
 }

@@ -10,6 +10,7 @@
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "palloke/sun/sun_overlay.h"
 #include "tests/palloke/map_test_support.h"
@@ -33,7 +34,9 @@ int CountPixels(int colour) {
   return n;
 }
 
-double LatOfPathPoint(int i) { return (State.EquatorY - State.PathY[i]) / State.MapRowScale; }
+const DotTrace& Path() { return GreatCirclePathDots(); }
+
+double LatOfPathPoint(int i) { return MapProjectionInUse().PositionAt(Path()[i])->LatRad * State.DegreesPerRadian; }
 
 // Pixels that held ink or paper are back; a pixel of the tall map's frame
 // colour may have turned to paper, as the flips say.
@@ -44,7 +47,7 @@ void ExpectRestored(const std::vector<uint8_t>& before, const std::string& what)
   for (size_t i = 0; i < before.size(); ++i) {
     if (InReadout(static_cast<int>(i % (GetMaxX() + 1)), static_cast<int>(i / (GetMaxX() + 1)))) continue;
     const bool same = before[i] == after[i];
-    const bool frameToPaper = State.MapLayout == MapLayoutKind::kTall && before[i] == 12 && after[i] == 0;
+    const bool frameToPaper = MapFitInUse().FrameColour == 12 && before[i] == 12 && after[i] == 0;
     if (!same && !frameToPaper) ++wrong;
   }
   EXPECT_EQ(0, wrong) << what;
@@ -117,7 +120,7 @@ TEST(TargetMark, XAndReadoutFlipAway) {
   State.PickOnMap = true;
   State.CursorLat = 35.0208333;
   State.CursorLon = -40.0416667;
-  State.CursorMarkLat = State.CursorLat;
+  State.CursorMarkOnMap = true;
   State.CursorX = 256;
   State.CursorY = 130;
   ToggleTargetMark();
@@ -142,25 +145,25 @@ TEST(GreatCirclePath, DotsOfTheKnownCases) {
 
   SetUpPath(60, 25, 40.71, -74.01);  // central angle 59.6 degrees
   DrawGreatCirclePath();
-  ASSERT_EQ(23, State.PathPointCount);
-  EXPECT_LT(State.PathX[0], 360);    // heading north-west
-  EXPECT_LT(State.PathY[0], 80);
+  ASSERT_EQ(23, Path().Count());
+  EXPECT_LT(Path()[0].X, 360);  // heading north-west
+  EXPECT_LT(Path()[0].Y, 80);
   double highest = -90;
-  for (int i = 0; i < State.PathPointCount; ++i) highest = std::max(highest, LatOfPathPoint(i));
+  for (int i = 0; i < Path().Count(); ++i) highest = std::max(highest, LatOfPathPoint(i));
   EXPECT_NEAR(64.3, highest, 0.6);
   EXPECT_EQ(4 * 23, CountPixels(10));
   EraseMapPath();
   EXPECT_EQ(0, CountPixels(10));
-  EXPECT_EQ(0, State.PathPointCount);
+  EXPECT_EQ(0, Path().Count());
 
   SetUpPath(60, 25, 60, -155);       // over the pole
   DrawGreatCirclePath();
   // Six dots up to 75 N, six down from it; a dot at 75 N itself lies on
   // the limit, where rounding decides.
-  const int n = State.PathPointCount;
+  const int n = Path().Count();
   ASSERT_TRUE(n == 11 || n == 12) << n;
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(360, State.PathX[i]) << i;
-  for (int i = n - 5; i < n; ++i) EXPECT_EQ(72, State.PathX[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(360, Path()[i].X) << i;
+  for (int i = n - 5; i < n; ++i) EXPECT_EQ(72, Path()[i].X) << i;
   EXPECT_NEAR(62.5, LatOfPathPoint(0), 0.5);
   EXPECT_NEAR(72.5, LatOfPathPoint(4), 0.5);
   EXPECT_NEAR(62.5, LatOfPathPoint(n - 1), 0.5);
@@ -168,16 +171,16 @@ TEST(GreatCirclePath, DotsOfTheKnownCases) {
 
   SetUpPath(60, 25, 62, 30);         // 3 degrees away: one dot
   DrawGreatCirclePath();
-  EXPECT_EQ(1, State.PathPointCount);
+  EXPECT_EQ(1, Path().Count());
   EraseMapPath();
 
   SetUpPath(50, 170, 50, -170);      // across 180 degrees
   DrawGreatCirclePath();
   bool east = false, west = false;
-  for (int i = 0; i < State.PathPointCount; ++i) {
-    east |= State.PathX[i] > 590;
-    west |= State.PathX[i] < 50;
-    EXPECT_TRUE(State.PathX[i] >= 32 && State.PathX[i] <= 608) << State.PathX[i];
+  for (int i = 0; i < Path().Count(); ++i) {
+    east |= Path()[i].X > 590;
+    west |= Path()[i].X < 50;
+    EXPECT_TRUE(Path()[i].X >= 32 && Path()[i].X <= 608) << Path()[i].X;
   }
   EXPECT_TRUE(east && west);
   EraseMapPath();
@@ -198,30 +201,35 @@ TEST(GreatCirclePath, MeridianRuns) {
     OpenBlankMapScreen();
     SetUpPath(c.stationLat, 25, c.targetLat, 25);
     DrawGreatCirclePath();
-    ASSERT_EQ(c.dots, State.PathPointCount) << c.stationLat << " " << c.targetLat;
+    ASSERT_EQ(c.dots, Path().Count()) << c.stationLat << " " << c.targetLat;
     for (int i = 0; i < c.dots; ++i) {
-      EXPECT_EQ(360, State.PathX[i]);
-      EXPECT_EQ(c.firstY + i * c.stepY, State.PathY[i]) << i;
+      EXPECT_EQ(360, Path()[i].X);
+      EXPECT_EQ(c.firstY + i * c.stepY, Path()[i].Y) << i;
     }
     EraseMapPath();
     EXPECT_EQ(0, CountPixels(State.MapInk));
   }
 }
 
-TEST(GreatCirclePath, NeverMoreThanTheRecordHolds) {
+TEST(GreatCirclePath, KeepsEveryDotItDraws) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetStationPosition(500, 25);       // no range limit at entry
+  SetStationPosition(500, 25);  // no range limit at entry: 248 dots down the meridian
   SetTargetPosition(0, 25);
   DrawGreatCirclePath();
-  EXPECT_EQ(kPathPointLimit, State.PathPointCount);
+  EXPECT_EQ(248, Path().Count());
   EraseMapPath();
   EXPECT_EQ(0, CountPixels(10));
+  EXPECT_EQ(0, Path().Count());
 
-  SetTargetPosition(95, 25);         // a target without a position: nothing
-  State.PathPointCount = 7;
+  SetStationPosition(60, 25);
+  SetTargetPosition(40, 25);
   DrawGreatCirclePath();
-  EXPECT_EQ(7, State.PathPointCount);
+  ASSERT_EQ(8, Path().Count());
+  SetTargetPosition(95, 25);  // a target without a position: nothing drawn, the path kept
+  DrawGreatCirclePath();
+  EXPECT_EQ(8, Path().Count());
+  EXPECT_EQ(4 * 8, CountPixels(10));
 }
 
 // As the main loop draws and removes a target: X unless at the station,
@@ -244,11 +252,11 @@ TEST(MapOverlays, DrawAndEraseRestoreTheShippedMap) {
       for (const auto& [lat, lon] : targets) {
         SetTargetPosition(lat, lon);
         ComputeBearingAndDistance();
-        State.PathPointCount = 0;
+        ForgetGreatCirclePath();
         if (!State.SamePlaceFlag) ToggleTargetMark();
         if (!State.SamePlaceFlag && !State.AntipodeFlag) DrawGreatCirclePath();
         if (State.TargetMarkShown) ToggleTargetMark();
-        if (State.PathPointCount > 0) EraseMapPath();
+        if (Path().Count() > 0) EraseMapPath();
         ExpectRestored(before, "station " + std::to_string(station[0]) + " target " + std::to_string(lat) +
                                    "," + std::to_string(lon));
         ++cases;
@@ -266,20 +274,18 @@ TEST(SunOverlay, DrawAndEraseRestoreTheShippedMap) {
     const std::vector<uint8_t> before = FramebufferCopy();
     for (double dec = -23.44; dec <= 23.45; dec += 23.44 / 4)
       for (double lon = -180; lon <= 180; lon += 15) {
-        State.SunDeclinationRad = dec / State.DegreesPerRadian;
-        State.SunSinDec = std::sin(State.SunDeclinationRad);
-        State.SunCosDec = std::cos(State.SunDeclinationRad);
-        State.SubsolarLonRad = lon / State.DegreesPerRadian;
+        SetSunPosition(dec, lon);
         DrawSunOverlay();
         EXPECT_EQ(1, State.SunDrawn);
-        EXPECT_LE(State.TerminatorCount, 250);
-        EXPECT_GT(State.TerminatorCount, 150);
-        for (int j = 0; j < State.TerminatorCount; ++j) {
-          EXPECT_GE(State.TerminatorX[j], 32);
-          EXPECT_LE(State.TerminatorX[j], 608);
+        const DotTrace& line = TerminatorDots();
+        EXPECT_LE(line.Count(), 250);
+        EXPECT_GT(line.Count(), 150);
+        for (const MapPixel& dot : line.All()) {
+          EXPECT_GE(dot.X, 32);
+          EXPECT_LE(dot.X, 608);
         }
         EraseSunOverlay();
-        EXPECT_EQ(0, State.TerminatorCount);
+        EXPECT_EQ(0, line.Count());
         ExpectRestored(before, "sun " + std::to_string(dec) + "," + std::to_string(lon));
       }
   }
@@ -288,31 +294,29 @@ TEST(SunOverlay, DrawAndEraseRestoreTheShippedMap) {
 TEST(SunOverlay, EquinoxLineAndTheX) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  State.SunDeclinationRad = 0;
-  State.SunSinDec = 0;
-  State.SunCosDec = 1;
-  State.SubsolarLonRad = 170 / State.DegreesPerRadian;
+  SetSunPosition(0, 170);
   DrawSunOverlay();
   // Two meridians, 80 E (x 448) and 100 W wrapped from 260 E (x 160),
   // clipped at 75 degrees; the two ends of the sweep give single points.
   int west = 0, east = 0;
-  for (int j = 0; j < State.TerminatorCount; ++j) {
-    EXPECT_TRUE(State.TerminatorX[j] == 160 || State.TerminatorX[j] == 448) << State.TerminatorX[j];
-    west += State.TerminatorX[j] == 160;
-    east += State.TerminatorX[j] == 448;
-    EXPECT_LE(std::fabs((200 - State.TerminatorY[j]) / 2.0), 75.5);
+  for (const MapPixel& dot : TerminatorDots().All()) {
+    EXPECT_TRUE(dot.X == 160 || dot.X == 448) << dot.X;
+    west += dot.X == 160;
+    east += dot.X == 448;
+    EXPECT_LE(std::fabs((200 - dot.Y) / 2.0), 75.5);
   }
   EXPECT_EQ(west, east);
   EXPECT_GT(west, 100);
   // The X: 21 dots of two pixels around (592, 200), the centre once.
-  EXPECT_EQ(592 - 10, State.SunMarkX[0]);
-  EXPECT_EQ(200 - 10, State.SunMarkY[0]);
-  EXPECT_EQ(592, State.SunMarkX[16]);
-  EXPECT_EQ(200, State.SunMarkY[16]);
+  ASSERT_EQ(21, SunMarkDots().Count());
+  EXPECT_EQ(592 - 10, SunMarkDots()[0].X);
+  EXPECT_EQ(200 - 10, SunMarkDots()[0].Y);
+  EXPECT_EQ(592, SunMarkDots()[5].X);  // the centre, in the first stroke
+  EXPECT_EQ(200, SunMarkDots()[5].Y);
   ExpectPixels({{592, 200, 10, "centre"}, {593, 200, 10}, {602, 190, 10, "top right"},
                 {582, 210, 10, "bottom left"}});
   EraseSunOverlay();
   EXPECT_EQ(0, CountPixels(10));
   // A second removal without a drawing does not touch the (cleared) line.
-  EXPECT_EQ(0, State.TerminatorCount);
+  EXPECT_EQ(0, TerminatorDots().Count());
 }

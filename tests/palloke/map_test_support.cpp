@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "common/formats/map_record.h"
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -62,8 +64,15 @@ uint64_t FramebufferChecksum() {
 void OpenBlankMapScreen() {
   int driver = State.GraphDriver, mode = State.GraphMode;
   InitGraph(driver, mode, "");
-  State.MapInk = State.MapLayout == MapLayoutKind::kCga ? 1 : State.MapColour;
+  State.MapInk = MapFitInUse().TwoColour ? 1 : State.MapColour;
   State.MapPaper = 0;
+}
+
+void SetSunPosition(double declinationDeg, double subsolarLonDeg) {
+  State.SunDeclinationRad = declinationDeg / State.DegreesPerRadian;
+  State.SunSinDec = std::sin(State.SunDeclinationRad);
+  State.SunCosDec = std::cos(State.SunDeclinationRad);
+  State.SubsolarLonRad = subsolarLonDeg / State.DegreesPerRadian;
 }
 
 bool TextFreeAt(int x, int y) {

@@ -31,5 +31,8 @@ uint64_t FramebufferChecksum();
 // Whether the pixel lies in a character cell without text (below row 25
 // of the text screen there are no cells).
 bool TextFreeAt(int x, int y);
+// The sun's position as the overlay reads it: declination and sub-solar
+// longitude, degrees.
+void SetSunPosition(double declinationDeg, double subsolarLonDeg);
 // Opens a map screen without a map file: graphics, ink, paper, nothing drawn.
 void OpenBlankMapScreen();

@@ -236,9 +236,26 @@ TEST(RotctldReplies, FloodingDaemonIsDroppedAndTheTurnEndsAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     TurnAntenna();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << afterPosition;
+    EXPECT_LT(positions, 6) << afterPosition;  // dropped at once, not read on
     EXPECT_EQ(Label(daemon.Port()) + "lähettää ylimääräisiä rivejä", Message()) << afterPosition;
     EXPECT_FALSE(SteeredRotator().Ready()) << afterPosition;
     if (!afterPosition) EXPECT_EQ(std::string(46, ' '), TextAt(14, 25, 46));  // no turn started
     else EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !           ", TextAt(14, 25, 46));
   }
+}
+
+TEST(RotctldReplies, EscEndsATurnThatNeverArrives) {
+  Antenna antenna;
+  ScriptedDaemon daemon([&antenna](const std::string& command, int) {
+    if (command.rfind("P ", 0) == 0) return std::string("RPRT 0\n");  // taken, but the antenna never moves
+    return antenna.Answer(command);
+  });
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  Steering.Mode = RotatorModeKind::kAutomatic;
+  State.RotatorBearing = 90;
+  QueueKeys("{Esc}");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(TurnAntenna());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !           ", TextAt(14, 25, 46));
 }

@@ -98,9 +98,7 @@ TEST(StartScreens, HintAndGridHelpTexts) {
 TEST(StartScreens, ConstantsAndPromptRows) {
   SetConstants();
   EXPECT_DOUBLE_EQ(57.295779513079, State.DegreesPerRadian);
-  EXPECT_DOUBLE_EQ(57.295779513079 * 1.6, State.PixelsPerRadianX);
   EXPECT_NEAR(0.0125663706143655, State.SweepStart, 1e-15);
-  EXPECT_NEAR(75 / 57.295779513079, State.MapLatLimit, 1e-15);
   EXPECT_EQ(10, State.PromptRow1);
   EXPECT_EQ(14, State.PromptRow3);
 }

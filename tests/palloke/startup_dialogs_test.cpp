@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 #include "palloke/shell/startup_dialogs.h"
@@ -23,19 +24,25 @@ void FreshState(const char* option) {
 
 TEST(DetectAdapter, LayoutAndScaleFromAdapterAndOption) {
   struct Case {
-    Adapter adapter; const char* option; int driver; MapLayoutKind layout; int scale; int offset; double equatorY;
+    Adapter adapter;
+    const char* option;
+    int driver;
+    MapAdapterKind fit;
+    int scale;
+    int offset;
+    double equatorY;
     const char* line1; const char* line2;
   };
   const Case cases[] = {
-      {Adapter::Vga, "", 9, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
-      {Adapter::Vga, "L", 9, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
-      {Adapter::Ega, "", 3, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Vga, "", 9, MapAdapterKind::kVga, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Vga, "L", 9, MapAdapterKind::kVga, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan VGA", ""},
+      {Adapter::Ega, "", 3, MapAdapterKind::kEga, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio pitkä Y-suunnassa"},
-      {Adapter::Ega, "R", 3, MapLayoutKind::kTall, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Ega, "R", 3, MapAdapterKind::kEga, 2, 0, 200, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio pitkä Y-suunnassa"},
-      {Adapter::Ega, "L", 3, MapLayoutKind::kShort, 1, 20, 120, "Ohjelma on todennut mikron grafiikan olevan EGA",
+      {Adapter::Ega, "L", 3, MapAdapterKind::kEga, 1, 20, 120, "Ohjelma on todennut mikron grafiikan olevan EGA",
        "Karttakuvio lyhyt Y-suunnassa"},
-      {Adapter::Cga, "", 1, MapLayoutKind::kCga, 1, 0, 100, "Ohjelma on todennut mikron grafiikan olevan CGA", ""},
+      {Adapter::Cga, "", 1, MapAdapterKind::kCga, 1, 0, 100, "Ohjelma on todennut mikron grafiikan olevan CGA", ""},
   };
   for (const auto& c : cases) {
     FreshState(c.option);
@@ -43,11 +50,14 @@ TEST(DetectAdapter, LayoutAndScaleFromAdapterAndOption) {
     QueueKeys("x");
     DetectAdapter();
     EXPECT_EQ(c.driver, State.GraphDriver);
-    EXPECT_EQ(c.layout, State.MapLayout);
-    EXPECT_EQ(c.scale, State.MapRowScale);
-    EXPECT_EQ(c.offset, State.MapRowOffset);
-    EXPECT_DOUBLE_EQ(c.equatorY, State.EquatorY);
-    EXPECT_DOUBLE_EQ(c.scale * State.DegreesPerRadian, State.PixelsPerRadianY);
+    const MapAdapterFit& fit = MapFitInUse();
+    EXPECT_EQ(c.fit, fit.Adapter);
+    EXPECT_EQ(c.scale, fit.RowsPerDegree);
+    EXPECT_EQ(c.offset, fit.TopRow);
+    EXPECT_EQ(c.scale, MapProjectionInUse().MarkRowStep());
+    // The equator's row, and a degree of latitude the fit's rows.
+    EXPECT_EQ(c.equatorY, MapProjectionInUse().PixelOfDegrees({0, 0}).Y);
+    EXPECT_EQ(c.equatorY - 10 * c.scale, MapProjectionInUse().PixelOf({10 / State.DegreesPerRadian, 0}).Y);
     EXPECT_EQ(std::string(c.line1), TextAt(1, 8, 47));
     EXPECT_EQ(0x0E, AttributeAt(1, 8));
     const int pauseRow = *c.line2 ? 10 : 9;

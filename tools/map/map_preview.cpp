@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   DetectGraph(driver, mode);
   State.GraphDriver = static_cast<int16_t>(driver);
   State.GraphMode = static_cast<int16_t>(mode);
-  if (!ChooseMapLayout(driver)) {
+  if (!ChooseMapFit(driver)) {
     ConWriteLn("map_preview: no graphics adapter to show the map on");
     ExitProgram(1);
   }

@@ -1,0 +1,24 @@
+#include "palloke/map/dot_trace.h"
+
+#include "palloke/map/map_drawing.h"
+
+void DotTrace::Start(Shape shape) {
+  DotShape = shape;
+  Dots.clear();
+}
+
+void DotTrace::Draw(MapPixel pixel) {
+  Dots.push_back(pixel);
+  for (int dy = 0; dy < DotShape.Height; ++dy)
+    for (int dx = 0; dx < DotShape.Width; ++dx) {
+      if (DotShape.DrawnToPaper) FlipToPaper(pixel.X + dx, pixel.Y + dy);
+      else FlipToInk(pixel.X + dx, pixel.Y + dy);
+    }
+}
+
+void DotTrace::Erase() {
+  for (const MapPixel& pixel : Dots)
+    for (int dy = 0; dy < DotShape.Height; ++dy)
+      for (int dx = 0; dx < DotShape.Width; ++dx) FlipToPaper(pixel.X + dx, pixel.Y + dy);
+  Dots.clear();
+}
