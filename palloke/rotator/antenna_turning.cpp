@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/number_format.h"
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
@@ -110,6 +111,22 @@ bool AntennaTurn::Poll() {
 // the whole time-out; it ends as the time-out does.
 void AntennaTurn::GiveUp() {
   if (running_) End(true);
+}
+
+void AntennaTurn::Stop() {
+  if (!running_) return;
+  running_ = false;
+  Rotator& rotator = SteeredRotator();
+  rotator.Stop();
+  double azimuth = 0;
+  GotoXY(kMessageColumn, kMessageRow);
+  if (rotator.Position(azimuth)) {
+    // TRANSLATORS: exactly 38 cells: the bearing follows in 7 cells
+    WritePrompt(Tr("Antennin ohjaus: pys\x84ytetty suuntaan  ") + FormatFixed(azimuth, 5, 1) + "  ");
+  } else {
+    // TRANSLATORS: exactly 45 cells
+    WritePrompt(Tr("Antennin ohjaus: k\x84\x84nt\x94 pys\x84ytetty           "));
+  }
 }
 
 void AntennaTurn::End(bool timedOut) {

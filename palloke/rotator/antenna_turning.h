@@ -34,6 +34,9 @@ class AntennaTurn {
   bool Poll();
   // The wait given up (Esc): ends with the time-out's message.
   void GiveUp();
+  // Stops the antenna where it is (the rotator's stop) and says so, with
+  // where it stands when the rotator tells.
+  void Stop();
   bool Running() const { return running_; }
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
@@ -15,8 +16,8 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
+#include "palloke/shell/follow_screen.h"
 #include "palloke/shell/long_path_turn.h"
-#include "palloke/dialog/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
 #include "palloke/sun/sun_overlay.h"
@@ -41,6 +42,8 @@ bool ChooseTarget() {
   return ChooseTargetFromData();
 }
 
+}  // namespace
+
 // Bearing and distance on prompt row 1, the target X and the path.
 void ShowResults() {
   ComputeBearingAndDistance();
@@ -51,6 +54,8 @@ void ShowResults() {
   if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
   ShowLongPath();
 }
+
+namespace {
 
 // After the real-time display or a search without a target. True when a
 // new pointer was picked and its results are to be shown.
@@ -151,6 +156,10 @@ void RunOnePass() {
     return;
   }
   ShowMapWithStation();
+  if (State.TargetSource == TargetSourceKind::kFollow) {
+    RunFollowScreen();
+    return;
+  }
   if (State.PickOnMap)
     PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
                     Tr("Kun  X  on halutussa kohteessa, paina F4"));
