@@ -90,8 +90,16 @@ class FollowScreen {
 void FollowScreen::ShowStatus() {
   const FollowInput& wsjtx = inputs_.All().front();
   std::string status = wsjtx.Name + " " + VisibleText(wsjtx.Address, kAddressRoom) + " ";
-  // TRANSLATORS: at most 9 cells each
-  status += wsjtx.Handle < 0 ? Tr("ei kuule ") : held_ ? Tr("PIDETTY  ") : Tr("seurataan");
+  if (wsjtx.Handle < 0) {
+    // TRANSLATORS: at most 9 cells: the input could not be opened
+    status += Tr("ei auki");
+  } else if (held_) {
+    // TRANSLATORS: at most 9 cells: H holds the target
+    status += Tr("PIDETTY");
+  } else {
+    // TRANSLATORS: at most 9 cells: each new DX becomes the target
+    status += Tr("seurataan");
+  }
   GotoXY(kStatusColumn, kStatusRow);
   WritePrompt(status + std::string(kKeysColumn - kStatusColumn - std::min<int>(status.size(), 38), ' '));
   // TRANSLATORS: at most 20 cells; H holds the target and follows again
