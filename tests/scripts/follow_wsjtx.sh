@@ -43,7 +43,7 @@ wsjtx_pid=$!
 # WSJT-X's own UDP port (it takes Configure there); only its process has it.
 wsjtx_port=
 for _ in $(seq 300); do
-  wsjtx_port=$(ss -uanpH 2>/dev/null | grep '"wsjtx"' | awk '{print $4}' | sed 's/.*://' | head -1)
+  wsjtx_port=$(ss -uanpH 2>/dev/null | awk '/"wsjtx"/ {print $4}' | sed 's/.*://' | head -1)
   [ -n "$wsjtx_port" ] && break
   sleep 0.1
 done
@@ -70,23 +70,33 @@ azimuth_reaches() {
   done
   fail "the dummy rotator stands at $now, not at $1"
 }
-position_commands() { grep -c 'rot_set_position called' "$work/rotctld.log" || true; }
+position_commands() { grep -c "^rotctl(d): P '" "$work/rotctld.log" || true; }
 
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 start_program_pane 80 30 \
   "cd '$work' && exec env PALLOKE_WSJTX=127.0.0.1:$listen_port PC_LPT1=rotctld:127.0.0.1:$rotator_port \
-   LANG=C.UTF-8 TERM=screen '$BUILD_DIR/palloke' R 2>'$work/stderr'"
-wait_for "Paikkoja maapallon kartalla"
-type_keys x x
-wait_for "Karttavärin muutos"
-type_keys e k K P 2 0 L E
-wait_for "locator: KP20LE"
-type_keys x 2 Enter
-wait_for "Antennien ohjaus"
+   PC_DISPLAY=tty LANG=C.UTF-8 TERM=screen '$BUILD_DIR/palloke' R 2>'$work/stderr'"
+wait_for "Paikan määritys maapallon kartalla"
+type_keys x
+wait_for "PALLOKE.DOC"
+type_keys x
+wait_for "grafiikan olevan"
+type_keys x
+wait_for "Kartan värikomento muutetaan k/e ?"
+type_keys e
+wait_for "Asemapaikka annetaan Maidenhead-locatorilla"
+type_keys k K P 2 0 L E
+wait_for "Asemapaikan locator: KP20LE"
+type_keys x
+wait_for "Erotus (Paikallinen aika - UTC) tuntia ?"
+type_keys 2 Enter
+wait_for "Antennien ohjaus  k/e ?"
 type_keys k 1 Enter
+wait_for "Kun valmista, paina jotain"
+type_keys x
 wait_for "Automaattinen suunnan ohjaus on käytössä"
 type_keys x
-wait_for "Laskenta tosiajassa"
+wait_for "Laskenta tosiajassa k/e ?"
 type_keys k e
 wait_for "WSJT-X, JTDX <W>"
 wait_for "Valinta  C, M tai W  ?"
