@@ -53,10 +53,8 @@ int main() {
   double ourSum = 0, theirSum = 0;
   const double ourBearing = BestSeconds(3, [&] {
     for (const auto& p : pairs) {
-      SetStationPosition(p.lat1, p.lon1);
-      SetTargetPosition(p.lat2, p.lon2);
-      ComputeBearingValues();
-      ourSum += State.BearingDeg + State.DistanceKm;
+      const GreatCircle circle = ComputeGreatCircle(PositionAt(p.lat1, p.lon1), PositionAt(p.lat2, p.lon2));
+      ourSum += circle.BearingDeg + circle.DistanceKm;
     }
   });
   const double theirBearing = BestSeconds(3, [&] {
@@ -80,7 +78,7 @@ int main() {
   double ourSunSum = 0, theirSunSum = 0;
   const double ourSun = BestSeconds(3, [&] {
     for (const auto& c : sunCases) {
-      SetTargetPosition(c.lat, c.lon);
+      State.Target = PositionAt(c.lat, c.lon);
       State.EventYear = c.year;
       State.EventMonth = static_cast<int16_t>(c.month);
       State.EventDay = c.day;

@@ -31,7 +31,7 @@ const std::string kType = FUZZ_DTA_TYPE;
 void StartState() {
   State = ProgramState{};
   SetConstants();
-  SetStationPosition(60.17, 24.94);
+  State.Station = PositionAt(60.17, 24.94);
 }
 
 // A decoded real is one a 6-byte real holds, so it must encode back to itself.
@@ -43,10 +43,11 @@ void CheckRealRoundTrip(double value) {
 
 // A position from a file, as the target search passes it on.
 void UseAsTarget(double latDeg, double lonDeg) {
-  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
-  ComputeBearingAndDistance();
+  State.Target = PositionAt(latDeg, NormalizeLongitude(lonDeg));
+  const GreatCircle circle = ComputeGreatCircle(State.Station, State.Target);
+  FUZZ_CHECK(!ResultLineText(circle, State.Target).empty());
   int16_t x, y;
-  MapPixelOf(State.TargetLatRad, State.TargetLonRad, x, y);
+  MapPixelOf(State.Target.LatRad, State.Target.LonRad, x, y);
 }
 
 void FuzzPlaceFile(const uint8_t* data, size_t size) {
@@ -79,7 +80,7 @@ void FuzzStationFile(const uint8_t* data, size_t size) {
                std::memcmp(again.Name.Chars, record.Name.Chars, record.Name.Length) == 0);
     FUZZ_CHECK(again.Lat == record.Lat && again.Lon == record.Lon);
     if (!StationSlotUsed(record)) continue;
-    SetStationPosition(record.Lat, NormalizeLongitude(record.Lon));
+    State.Station = PositionAt(record.Lat, NormalizeLongitude(record.Lon));
     UseAsTarget(0, 0);
   }
   std::fclose(file);

@@ -8,6 +8,8 @@
 
 #include "common/short_string.h"
 #include "common/formats/map_record.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/bearing.h"
 
 // Where the target of this pass comes from.
 enum class TargetSourceKind : char {
@@ -113,7 +115,7 @@ struct ProgramState {
   // Solar position of the last computation: written by sun/solar_position;
   // read by the event times, the overlay and the sun's lines.
   double SubsolarLonRad;            // radians -pi..pi: east longitude of the sub-solar point
-  double SunLonDiffRad;  // radians -pi..pi: SubsolarLonRad - TargetLonRad, positive before the meridian crossing
+  double SunLonDiffRad;  // radians -pi..pi: SubsolarLonRad - Target.LonRad, positive before the meridian crossing
   double SunSinDec;                 // sine of the declination
   double SunCosDec;                 // cosine of the declination
   double SunDeclinationRad;         // radians: declination
@@ -129,31 +131,21 @@ struct ProgramState {
   ShortString<80> SunEventsLine;    // sunrise/noon/sunset line, or the polar message
 
   // -------------------------------------------------------------- geodesy
-  // Positions: degrees north/east positive, with radians, sine and cosine.
-  double StationLat;                // station latitude, degrees
-  double StationLon;                // station longitude, degrees
-  double StationLatRad;             // station latitude, radians
-  double StationLonRad;             // station longitude, radians
-  double StationSinLat;             // sine of the station latitude
-  double StationCosLat;             // cosine of the station latitude
-  double TargetLat;                 // target latitude, degrees
-  double TargetLon;                 // target longitude, degrees
-  double TargetLatRad;              // target latitude, radians
-  double TargetLonRad;              // target longitude, radians
-  double TargetSinLat;              // sine of the target latitude
-  double TargetCosLat;              // cosine of the target latitude
-  // Locator.
-  ShortString<6> LocatorText;       // locator last typed or computed
-  double LocatorLat;                // degrees: input of PositionToLocator, output of LocatorToPosition
-  double LocatorLon;                // degrees: likewise (overwritten by PositionToLocator)
-  // Bearing and distance from the station to the target.
-  ShortString<80> ResultLine;       // the result line shown on prompt row 1
-  bool SamePlaceFlag;               // the target coincides with the station
-  bool AntipodeFlag;                // the target is the station's antipode
-  double BearingDeg;                // degrees 0..360 clockwise from north
-  double DistanceKm;                // kilometres
-  double CentralAngleRad;           // radians, general case only
-  double CosCentralAngle;           // its cosine, general case only
+  // Geodesy itself keeps nothing here: it takes positions and gives values
+  // (geodesy/angles.h, bearing.h, locator.h). What several screens share of
+  // it stays:
+  // Station: written by places/station_selection; read by map/ (the cross,
+  // the path) and the result line.
+  GeoPosition Station;              // the station, degrees with radians, sine and cosine
+  // Target: written by the target searches (places/) and the map pick
+  // (map/map_cursor); read by map/, sun/ and the result line.
+  GeoPosition Target;               // the present target, likewise
+  // Course: written by shell/main_loop (the result line) for each target,
+  // emptied by the map pick; read by map/ (the path, the long-path line, the
+  // markers) and shell/long_path_turn.
+  GreatCircle Course;               // station to target: bearing, distance, the long path, the special cases
+  // RotatorBearing: written by shell/main_loop (a target with a bearing) and
+  // shell/long_path_turn; read by rotator/antenna_turning.
   double RotatorBearing;            // degrees: bearing handed to the antenna turning
 
   // --------------------------------------------------------------- places

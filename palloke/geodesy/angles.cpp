@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/number_rules.h"
-#include "palloke/program_state.h"
+#include "palloke/typed_constants.h"
 
 double ParseDegMinSec(double degMinSec) {
   const bool negative = degMinSec < 0;
@@ -55,20 +55,13 @@ double NormalizeLongitude(double lonDeg) {
   return lonDeg;
 }
 
-void SetStationPosition(double latDeg, double lonDeg) {
-  State.StationLat = latDeg;
-  State.StationLon = lonDeg;
-  State.StationLatRad = latDeg / State.DegreesPerRadian;
-  State.StationLonRad = lonDeg / State.DegreesPerRadian;
-  State.StationSinLat = std::sin(State.StationLatRad);
-  State.StationCosLat = std::cos(State.StationLatRad);
-}
-
-void SetTargetPosition(double latDeg, double lonDeg) {
-  State.TargetLat = latDeg;
-  State.TargetLon = lonDeg;
-  State.TargetLatRad = latDeg / State.DegreesPerRadian;
-  State.TargetLonRad = lonDeg / State.DegreesPerRadian;
-  State.TargetSinLat = std::sin(State.TargetLatRad);
-  State.TargetCosLat = std::cos(State.TargetLatRad);
+GeoPosition PositionAt(double latDeg, double lonDeg) {
+  GeoPosition position;
+  position.LatDeg = latDeg;
+  position.LonDeg = lonDeg;
+  position.LatRad = latDeg / kDegreesPerRadianAsTyped;
+  position.LonRad = lonDeg / kDegreesPerRadianAsTyped;
+  position.SinLat = std::sin(position.LatRad);
+  position.CosLat = std::cos(position.LatRad);
+  return position;
 }

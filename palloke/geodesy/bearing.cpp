@@ -4,9 +4,10 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/short_string.h"
 #include "common/translation.h"
 #include "palloke/geodesy/locator.h"
-#include "palloke/program_state.h"
+#include "palloke/typed_constants.h"
 
 namespace {
 double ClampArgument(double x) {
@@ -24,20 +25,34 @@ constexpr double kDegreesPerKm = 0.009;
 // (180 and -180 given for one longitude, or a pair so nearly antipodal
 // that the cosine rounds to -1): those count as the same place or the
 // antipode.
-BearingCase ComputeGeneralCase() {
-  const double dLon = State.TargetLonRad - State.StationLonRad;
-  const double c = std::cos(dLon) * State.TargetCosLat * State.StationCosLat +
-                   State.TargetSinLat * State.StationSinLat;
+void ComputeGeneralCase(const GeoPosition& station, const GeoPosition& target, GreatCircle& circle) {
+  const double dLon = target.LonRad - station.LonRad;
+  const double c = std::cos(dLon) * target.CosLat * station.CosLat + target.SinLat * station.SinLat;
   const double oneMinusSquare = 1 - c * c;
-  const double divisor = oneMinusSquare > 0 ? std::sqrt(oneMinusSquare) * State.StationCosLat : 0;
-  if (divisor == 0) return c > 0 ? BearingSamePlace : BearingAntipode;
-  State.CosCentralAngle = c;
-  State.CentralAngleRad = ArcCosClamped(c);
-  const double cosBearing = (State.TargetSinLat - State.StationSinLat * c) / divisor;
-  State.BearingDeg = ArcCosClamped(cosBearing) * State.DegreesPerRadian;
-  if (std::sin(dLon) < 0) State.BearingDeg = 360 - State.BearingDeg;
-  State.DistanceKm = State.CentralAngleRad * State.DegreesPerRadian / kDegreesPerKm;
-  return BearingComputed;
+  const double divisor = oneMinusSquare > 0 ? std::sqrt(oneMinusSquare) * station.CosLat : 0;
+  if (divisor == 0) {
+    circle.Case = c > 0 ? BearingSamePlace : BearingAntipode;
+    return;
+  }
+  circle.Case = BearingComputed;
+  circle.CosCentralAngle = c;
+  circle.CentralAngleRad = ArcCosClamped(c);
+  const double cosBearing = (target.SinLat - station.SinLat * c) / divisor;
+  circle.BearingDeg = ArcCosClamped(cosBearing) * kDegreesPerRadianAsTyped;
+  if (std::sin(dLon) < 0) circle.BearingDeg = 360 - circle.BearingDeg;
+  circle.DistanceKm = circle.CentralAngleRad * kDegreesPerRadianAsTyped / kDegreesPerKm;
+}
+
+// On the station's meridian (longitudes within 0.001 degrees). Equal
+// latitudes here are a target just 0.001 degrees east or west, missed by
+// the same-place test by its rounding: it lies along the parallel.
+void ComputeMeridianCase(const GeoPosition& station, const GeoPosition& target, GreatCircle& circle) {
+  const double dLatDeg = target.LatDeg - station.LatDeg;
+  circle.Case = BearingComputed;
+  circle.DistanceKm = std::fabs(dLatDeg) / kDegreesPerKm;
+  if (target.LatDeg > station.LatDeg) circle.BearingDeg = 0;
+  else if (target.LatDeg < station.LatDeg) circle.BearingDeg = 180;
+  else circle.BearingDeg = target.LonDeg >= station.LonDeg ? 90 : 270;
 }
 }  // namespace
 
@@ -48,32 +63,7 @@ double ArcSinClamped(double x) {
 
 double ArcCosClamped(double x) {
   x = ClampArgument(x);
-  return State.HalfPi - std::atan(x / std::sqrt(1 - x * x));
-}
-
-BearingCase ComputeBearingValues() {
-  State.SamePlaceFlag = false;
-  State.AntipodeFlag = false;
-  if (std::fabs(State.TargetLat) > 90) return BearingInvalidTarget;
-  const double dLatDeg = State.TargetLat - State.StationLat;
-  const double dLonDeg = State.TargetLon - State.StationLon;
-  BearingCase found;
-  if (std::fabs(dLonDeg) == 180 && State.TargetLat + State.StationLat == 0) {
-    found = BearingAntipode;
-  } else if (std::sqrt(dLatDeg * dLatDeg + dLonDeg * dLonDeg) < 0.001) {
-    found = BearingSamePlace;
-  } else if (std::fabs(dLonDeg) > 0.001) {
-    found = ComputeGeneralCase();
-  } else {
-    // On the station's meridian; with equal latitudes the bearing stays.
-    State.DistanceKm = std::fabs(dLatDeg) / kDegreesPerKm;
-    if (State.TargetLat > State.StationLat) State.BearingDeg = 0;
-    else if (State.TargetLat < State.StationLat) State.BearingDeg = 180;
-    found = BearingComputed;
-  }
-  State.SamePlaceFlag = found == BearingSamePlace;
-  State.AntipodeFlag = found == BearingAntipode;
-  return found;
+  return kHalfPiAsTyped - std::atan(x / std::sqrt(1 - x * x));
 }
 
 LongPath LongPathOf(double shortBearingDeg, double shortDistanceKm) {
@@ -81,28 +71,30 @@ LongPath LongPathOf(double shortBearingDeg, double shortDistanceKm) {
   return {bearing >= 360 ? bearing - 360 : bearing, 360 / kDegreesPerKm - shortDistanceKm};
 }
 
-void ComputeBearingAndDistance() {
-  switch (ComputeBearingValues()) {
-    case BearingInvalidTarget:
-      State.ResultLine.Assign(Tr("  Suunta ja etaisyys eivat ole maarattavissa."));
-      return;  // no locator either
-    case BearingAntipode:
-      State.ResultLine.Assign(Tr("Kaikki suunnat samanarvoisia, etaisyys 20000 km"));
+GreatCircle ComputeGreatCircle(const GeoPosition& station, const GeoPosition& target) {
+  GreatCircle circle{};
+  if (std::fabs(target.LatDeg) > 90) return circle;  // BearingInvalidTarget
+  const double dLatDeg = target.LatDeg - station.LatDeg;
+  const double dLonDeg = target.LonDeg - station.LonDeg;
+  if (std::fabs(dLonDeg) == 180 && target.LatDeg + station.LatDeg == 0) circle.Case = BearingAntipode;
+  else if (std::sqrt(dLatDeg * dLatDeg + dLonDeg * dLonDeg) < 0.001) circle.Case = BearingSamePlace;
+  else if (std::fabs(dLonDeg) > 0.001) ComputeGeneralCase(station, target, circle);
+  else ComputeMeridianCase(station, target, circle);
+  if (circle.HasBearing()) circle.Long = LongPathOf(circle.BearingDeg, circle.DistanceKm);
+  return circle;
+}
+
+std::string ResultLineText(const GreatCircle& circle, const GeoPosition& target) {
+  std::string line;
+  switch (circle.Case) {
+    case BearingInvalidTarget: return Tr("  Suunta ja etaisyys eivat ole maarattavissa.");  // no locator either
+    case BearingAntipode: line = Tr("Kaikki suunnat samanarvoisia, etaisyys 20000 km"); break;
+    case BearingSamePlace: line = Tr("Kohde on sama kuin asemapaikka"); break;
+    case BearingComputed:
+      line = Tr("Suunta kohteeseen ") + FormatFixed(circle.BearingDeg, 5, 1) + Tr(" etaisyys ") +
+             FormatFixed(circle.DistanceKm, 5, 0) + " km";
       break;
-    case BearingSamePlace:
-      State.ResultLine.Assign(Tr("Kohde on sama kuin asemapaikka"));
-      break;
-    case BearingComputed: {
-      const std::string line = Tr("Suunta kohteeseen ") + FormatFixed(State.BearingDeg, 5, 1) + Tr(" etaisyys ") +
-                               FormatFixed(State.DistanceKm, 5, 0) + " km";
-      State.ResultLine.Assign(line.c_str(), line.size());
-      State.RotatorBearing = State.BearingDeg;
-      break;
-    }
   }
-  State.LocatorLat = State.TargetLat;
-  State.LocatorLon = State.TargetLon;
-  PositionToLocator();
-  State.ResultLine.Append(Tr("  locator: "));
-  State.ResultLine.Append(State.LocatorText.c_str(), State.LocatorText.Length);
+  const ShortString<6> locator = LocatorOf(target.LatDeg, target.LonDeg);
+  return line + Tr("  locator: ") + std::string(locator.c_str(), locator.Length);
 }

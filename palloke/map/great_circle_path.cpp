@@ -28,19 +28,19 @@ DotTrace::Shape PathDotShape() {
 // target, the station and the target left out.
 std::vector<GeoPoint> GeneralPathPositions() {
   const double step = kStepDeg / State.DegreesPerRadian;
-  const double end = State.CentralAngleRad - step;
-  const double cosBearing = std::cos(State.BearingDeg / State.DegreesPerRadian);
+  const double end = State.Course.CentralAngleRad - step;
+  const double cosBearing = std::cos(State.Course.BearingDeg / State.DegreesPerRadian);
   std::vector<GeoPoint> positions;
   double t = 0;
   do {
     t += step;
-    const double sinLat = State.StationSinLat * std::cos(t) + State.StationCosLat * std::sin(t) * cosBearing;
+    const double sinLat = State.Station.SinLat * std::cos(t) + State.Station.CosLat * std::sin(t) * cosBearing;
     const double lat = ArcSinClamped(sinLat);
     const double cosLat = std::sqrt(1 - sinLat * sinLat);
     // At a pole every longitude is the same point.
     const double dLon =
-        cosLat > 0 ? ArcCosClamped((std::cos(t) - State.StationSinLat * sinLat) / (State.StationCosLat * cosLat)) : 0;
-    double lon = State.BearingDeg > 180 ? State.StationLonRad - dLon : State.StationLonRad + dLon;
+        cosLat > 0 ? ArcCosClamped((std::cos(t) - State.Station.SinLat * sinLat) / (State.Station.CosLat * cosLat)) : 0;
+    double lon = State.Course.BearingDeg > 180 ? State.Station.LonRad - dLon : State.Station.LonRad + dLon;
     if (lon > kPiAsTyped) lon -= State.TwoPi;
     if (lon < -kPiAsTyped) lon += State.TwoPi;
     positions.push_back(GeoPoint{lat, lon});
@@ -57,11 +57,11 @@ void DrawGeneralPath() {
 // Target on the station's meridian: dots 2 degrees apart along it, up to
 // two short of the target, the whole way as typed.
 void DrawMeridianPath() {
-  const double end = std::fabs(State.TargetLat - State.StationLat) / 2;
-  const double towards = State.TargetLatRad > State.StationLatRad ? 1 : -1;
+  const double end = std::fabs(State.Target.LatDeg - State.Station.LatDeg) / 2;
+  const double towards = State.Target.LatRad > State.Station.LatRad ? 1 : -1;
   const MapProjection& projection = MapProjectionInUse();
   for (int n = 1;; ++n) {
-    PathDots().Draw(projection.PixelOfDegrees({State.StationLat + towards * 2 * n, State.StationLon}));
+    PathDots().Draw(projection.PixelOfDegrees({State.Station.LatDeg + towards * 2 * n, State.Station.LonDeg}));
     if (!(n + 2 < end)) break;
   }
 }
@@ -69,9 +69,9 @@ void DrawMeridianPath() {
 }  // namespace
 
 void DrawGreatCirclePath() {
-  if (std::fabs(State.TargetLat) > 90) return;
+  if (std::fabs(State.Target.LatDeg) > 90) return;
   PathDots().Start(PathDotShape());
-  if (std::fabs(State.TargetLon - State.StationLon) > 0.001) DrawGeneralPath();
+  if (std::fabs(State.Target.LonDeg - State.Station.LonDeg) > 0.001) DrawGeneralPath();
   else DrawMeridianPath();
 }
 

@@ -17,7 +17,7 @@ constexpr char kAntennaMark[] = " \x11";  // a blank and the pointer at the line
 
 // The numbers as the result line writes them.
 std::string LongPathText() {
-  const LongPath path = LongPathOf(State.BearingDeg, State.DistanceKm);
+  const LongPath& path = State.Course.Long;
   // TRANSLATORS: exactly 10 cells (the bearing follows)
   return std::string(Tr("Pitk\x84 tie ")) + FormatFixed(path.BearingDeg, 5, 1) + "  " +
          FormatFixed(path.DistanceKm, 5, 0) + " km";

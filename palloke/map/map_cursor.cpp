@@ -71,9 +71,9 @@ void RunMapCursor() {
   if (GreatCirclePathDots().Count() > 0) EraseMapPath();
   if (State.TargetMarkShown) ToggleTargetMark();
   ClearLongPathLine();  // also when the previous pick had no path to erase
-  MoveCursorTo(MapProjectionInUse().CursorStart({State.StationLat, State.StationLon}));
-  State.TargetLat = 0;
-  State.SamePlaceFlag = false;  // the pick is a new target, not yet compared with the station
+  MoveCursorTo(MapProjectionInUse().CursorStart({State.Station.LatDeg, State.Station.LonDeg}));
+  State.Target.LatDeg = 0;
+  State.Course = GreatCircle{};  // the pick is a new target, not yet compared with the station
   PlaceCursorPixel();
   ToggleTargetMark();
   // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
@@ -86,13 +86,11 @@ void RunMapCursor() {
     // ReadKey waits for the key without spinning.
     ReadKeyEvent();
     ApplyCursorKey(State.KeySecond);
-    State.LocatorLat = State.CursorLat;
-    State.LocatorLon = State.CursorLon;
-    PositionToLocator();
+    const ShortString<6> locator = LocatorOf(State.CursorLat, State.CursorLon);
     ToggleTargetMark();
     PlaceCursorPixel();
     ToggleTargetMark();
-    WriteReadoutText(kReadoutNameRow, State.LocatorText.c_str(), 9);
+    WriteReadoutText(kReadoutNameRow, locator.c_str(), 9);
   } while (State.KeySecond != kScanF4);
   ToggleTargetMark();
   ClearPromptRow2();
@@ -113,5 +111,5 @@ void PickTargetOnMap(const char* line1, const char* line3) {
   WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
   WritePromptAt(3, State.PromptRow3, line3);
   RunMapCursor();
-  SetTargetPosition(State.CursorLat, State.CursorLon);
+  State.Target = PositionAt(State.CursorLat, State.CursorLon);
 }

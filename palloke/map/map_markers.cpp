@@ -45,7 +45,7 @@ void WriteStationLine() {
     WritePrompt(std::string(" * ") + State.StationName.c_str() + " * ");
   } else {
     GotoXY(28, row);
-    WritePrompt("L=" + FormatFixed(State.StationLat, 8, 4) + " P=" + FormatFixed(State.StationLon, 9, 4));
+    WritePrompt("L=" + FormatFixed(State.Station.LatDeg, 8, 4) + " P=" + FormatFixed(State.Station.LonDeg, 9, 4));
   }
 }
 
@@ -55,7 +55,7 @@ void WriteStationLine() {
 // was drawn for, so that its removal is judged alike.
 bool TargetMarkOffMap() {
   if (State.PickOnMap) return !State.CursorMarkOnMap;
-  return !MapProjectionInUse().Shows(GeoPoint{State.TargetLatRad, State.TargetLonRad});
+  return !MapProjectionInUse().Shows(GeoPoint{State.Target.LatRad, State.Target.LonRad});
 }
 
 void WriteMapText(int column, int row, const char* text) {
@@ -70,7 +70,7 @@ void WriteReadoutText(int rowOffset, const char* text, int columnOffset) {
 
 void DrawStationMark() {
   const MapProjection& projection = MapProjectionInUse();
-  const GeoPoint station{State.StationLatRad, State.StationLonRad};
+  const GeoPoint station{State.Station.LatRad, State.Station.LonRad};
   if (!projection.Shows(station)) {
     WriteReadoutText(kReadoutNoteRow, Tr("Ulkona kartalta"));
   } else {
@@ -96,13 +96,13 @@ void DrawStationMark() {
 }
 
 void ToggleTargetMark() {
-  if (std::fabs(State.TargetLat) <= 90) {
+  if (std::fabs(State.Target.LatDeg) <= 90) {
     const MapProjection& projection = MapProjectionInUse();
     if (TargetMarkOffMap()) {
       WriteReadoutText(kReadoutNoteRow, Tr("Ulkona kartalta"));
     } else {
       MapPixel centre{State.CursorX, State.CursorY};
-      if (!State.PickOnMap) centre = projection.PixelOf(GeoPoint{State.TargetLatRad, State.TargetLonRad});
+      if (!State.PickOnMap) centre = projection.PixelOf(GeoPoint{State.Target.LatRad, State.Target.LonRad});
       const int px = centre.X, py = centre.Y;
       State.TargetMarkShown = !State.TargetMarkShown;
       const int s = projection.MarkRowStep();
@@ -122,8 +122,8 @@ void ToggleTargetMark() {
       WriteReadoutText(kReadoutLatRow, ("L=" + FormatFixed(State.CursorLat, 9, 4)).c_str());
       WriteReadoutText(kReadoutLonRow, ("P=" + FormatFixed(State.CursorLon, 9, 4)).c_str());
     } else {
-      WriteReadoutText(kReadoutLatRow, (std::string("L=") + FormatDegMinSec(State.TargetLat).c_str()).c_str());
-      WriteReadoutText(kReadoutLonRow, (std::string("P=") + FormatDegMinSec(State.TargetLon).c_str()).c_str());
+      WriteReadoutText(kReadoutLatRow, (std::string("L=") + FormatDegMinSec(State.Target.LatDeg).c_str()).c_str());
+      WriteReadoutText(kReadoutLonRow, (std::string("P=") + FormatDegMinSec(State.Target.LonDeg).c_str()).c_str());
     }
   }
   // TRANSLATORS: at most 16 cells
@@ -132,7 +132,7 @@ void ToggleTargetMark() {
 }
 
 void EraseMapPath() {
-  if (std::fabs(State.TargetLat) <= 90 && !State.AntipodeFlag) EraseGreatCirclePathDots();
+  if (std::fabs(State.Target.LatDeg) <= 90 && !State.Course.Antipode()) EraseGreatCirclePathDots();
   ClearReadoutRows();
   ClearLongPathLine();
 }

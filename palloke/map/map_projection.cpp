@@ -27,6 +27,17 @@ MapPixel MapProjection::PixelOfDegrees(const GeoDegrees& position) const {
   return PixelOf(GeoPoint{position.Lat / kDegreesPerRadianAsTyped, position.Lon / kDegreesPerRadianAsTyped});
 }
 
+std::vector<MapPixel> MapProjection::DayNightDots(const std::vector<DayNightPair>& line) const {
+  std::vector<MapPixel> dots;
+  for (const DayNightPair& pair : line) {
+    const bool eveningShown = Shows(pair.Evening);
+    if (eveningShown) dots.push_back(PixelOf(pair.Evening));
+    if (Shows(pair.Morning) && (!eveningShown || PixelOf(pair.Morning) != dots.back()))
+      dots.push_back(PixelOf(pair.Morning));
+  }
+  return dots;
+}
+
 const MapProjection& MapProjectionInUse() {
   assert(Current());
   return *Current();

@@ -39,6 +39,12 @@ struct GeoDegrees {
   double Lon = 0;
 };
 
+// One latitude of the day-night line: its evening and its morning point.
+struct DayNightPair {
+  GeoPoint Evening;
+  GeoPoint Morning;
+};
+
 // Where the texts over the map go, in character cells (column, row from 1).
 struct MapTextPlaces {
   int ReadoutColumn;   // left column of the target readout box
@@ -75,6 +81,11 @@ class MapProjection {
   // that no piece jumps across the screen. A projection may add pixels
   // between positions for a line that its dots would leave open.
   virtual std::vector<std::vector<MapPixel>> TraceOf(const std::vector<GeoPoint>& line) const = 0;
+  // The day-night line's dots from its pairs, north to south. By default
+  // the points of each pair it shows, one dot where the two fall on one
+  // pixel; a projection on which the line is a closed curve may join the
+  // dots up.
+  virtual std::vector<MapPixel> DayNightDots(const std::vector<DayNightPair>& line) const;
   // Rows between the dots of a mark (station cross, target X, sun X), so
   // that the marks keep their shape on the figure's rows.
   virtual int MarkRowStep() const = 0;

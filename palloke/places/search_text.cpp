@@ -78,5 +78,5 @@ void TakeChosenRecord(int index, const char* name, int length) {
 
 void TakeFoundPlaceAsTarget(double latDeg, double lonDeg) {
   if (State.MapSegmentCount == 0) ClrScr();
-  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
+  State.Target = PositionAt(latDeg, NormalizeLongitude(lonDeg));
 }

@@ -4,13 +4,13 @@
 
 #include "common/cp437.h"
 #include "common/translation.h"
-#include "palloke/geodesy/angles.h"
-#include "palloke/geodesy/coordinate_entry.h"
-#include "palloke/geodesy/locator.h"
-#include "palloke/places/place_files.h"
-#include "palloke/program_state.h"
 #include "palloke/dialog/fatal_exit.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/locator.h"
+#include "palloke/places/place_files.h"
+#include "palloke/places/position_entry.h"
+#include "palloke/program_state.h"
 #include "platform/pc.h"
 
 namespace {
@@ -28,9 +28,10 @@ void WritePosition(double latDeg, double lonDeg) {
 
 // The station by locator: shown as typed, the longitude not wrapped.
 void StationByLocator(double& latDeg, double& lonDeg) {
-  ReadLocator();
-  latDeg = State.LocatorLat;
-  lonDeg = State.LocatorLon;
+  const ShortString<6> locator = ReadLocator();
+  const LatLonDeg position = PositionOfLocator(locator.c_str());
+  latDeg = position.LatDeg;
+  lonDeg = position.LonDeg;
   State.StationName.Clear();
   State.StationSource = kStationFromLocator;
   ClrScr();
@@ -38,7 +39,7 @@ void StationByLocator(double& latDeg, double& lonDeg) {
   TextColor(kYellow);
   ConWrite(Tr("Asemapaikan locator: "));
   TextColor(kLightCyan);
-  ConWriteLn(State.LocatorText.c_str());
+  ConWriteLn(locator.c_str());
   ConWriteLn();
   TextColor(kYellow);
   WritePosition(latDeg, lonDeg);
@@ -112,19 +113,16 @@ void StationFromFileOrCoordinates(double& latDeg, double& lonDeg) {
   } else {
     std::fclose(file);
     State.StationSource = kStationFromCoordinates;
-    EnterCoordinates(StationCoordinates);
-    latDeg = State.StationLat;
-    lonDeg = State.StationLon;
+    const LatLonDeg typed = EnterCoordinates(StationCoordinates);
+    latDeg = typed.LatDeg;
+    lonDeg = typed.LonDeg;
   }
   lonDeg = NormalizeLongitude(lonDeg);
-  State.LocatorLat = latDeg;
-  State.LocatorLon = lonDeg;
-  PositionToLocator();
   ConWriteLn();
   TextColor(kYellow);
   ConWrite(Tr("locator: "));
   TextColor(kLightCyan);
-  ConWrite(State.LocatorText.c_str());
+  ConWrite(LocatorOf(latDeg, lonDeg).c_str());
   TextColor(kYellow);
   GotoXY(79, 24);
   WaitForAnyKey();
@@ -143,5 +141,5 @@ void SelectStation() {
   double lonDeg = 0;
   if (byLocator) StationByLocator(latDeg, lonDeg);
   else StationFromFileOrCoordinates(latDeg, lonDeg);
-  SetStationPosition(latDeg, lonDeg);
+  State.Station = PositionAt(latDeg, lonDeg);
 }

@@ -4,12 +4,12 @@
 
 #include "common/number_format.h"
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
-#include "palloke/geodesy/coordinate_entry.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/places/position_entry.h"
 #include "palloke/places/search_text.h"
 #include "palloke/program_state.h"
-#include "palloke/dialog/prompt.h"
 #include "platform/pc.h"
 
 void EnterTargetPosition() {
@@ -23,18 +23,18 @@ void EnterTargetPosition() {
   double lonDeg;
   if (byLocator) {
     ClearPromptRow1();
-    ReadLocator();
-    latDeg = State.LocatorLat;
-    lonDeg = State.LocatorLon;
+    const LatLonDeg position = PositionOfLocator(ReadLocator().c_str());
+    latDeg = position.LatDeg;
+    lonDeg = position.LonDeg;
     State.TargetName.Clear();
   } else {
     // The entry stores the position wrapped once; it is wrapped here again
     // like every target, so 600 ends as -120.
-    EnterCoordinates(TargetCoordinates);
-    latDeg = State.TargetLat;
-    lonDeg = State.TargetLon;
+    const LatLonDeg typed = EnterCoordinates(TargetCoordinates);
+    latDeg = typed.LatDeg;
+    lonDeg = typed.LonDeg;
   }
-  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
+  State.Target = PositionAt(latDeg, NormalizeLongitude(lonDeg));
 }
 
 namespace {

@@ -159,7 +159,7 @@ void FollowScreen::ShowDx(const FollowedDx& dx) {
   State.PickOnMap = false;
   State.ChosenRecordIndex = 0;
   State.TargetRecordIndex = -1;
-  SetTargetPosition(latDeg, NormalizeLongitude(lonDeg));
+  State.Target = PositionAt(latDeg, NormalizeLongitude(lonDeg));
   ShowResults();
   if (onEntity) {
     GotoXY(kEntityMarkColumn, State.PromptRow1);
@@ -192,13 +192,12 @@ void FollowScreen::ShowTimeFunction() {
     return;
   }
   ShowPositionLines();
-  if (std::fabs(State.TargetLat) <= 90) ShowSunEventsAtOnce();
+  if (std::fabs(State.Target.LatDeg) <= 90) ShowSunEventsAtOnce();
 }
 
 void FollowScreen::TurnToShownTarget() {
   if (!targetShown_ || !State.TargetHasBearing) return;
-  State.RotatorBearing =
-      State.AntennaOnLongPath ? LongPathOf(State.BearingDeg, State.DistanceKm).BearingDeg : State.BearingDeg;
+  State.RotatorBearing = State.AntennaOnLongPath ? State.Course.Long.BearingDeg : State.Course.BearingDeg;
   // A turn under way is aimed anew.
   if (turn_.Start()) nextTurnStepMs_ = ClockMs() + kTurnBlinkHalfMs;
 }

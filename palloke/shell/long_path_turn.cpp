@@ -1,7 +1,5 @@
 #include "palloke/shell/long_path_turn.h"
 
-#include <cmath>
-
 #include "common/translation.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/long_path_line.h"
@@ -9,7 +7,7 @@
 #include "palloke/rotator/antenna_turning.h"
 
 void ShowLongPath() {
-  State.TargetHasBearing = std::fabs(State.TargetLat) <= 90 && !State.SamePlaceFlag && !State.AntipodeFlag;
+  State.TargetHasBearing = State.Course.HasBearing();
   State.AntennaOnLongPath = false;
   ClearLongPathLine();
   if (State.TargetHasBearing) ShowLongPathLine();
@@ -25,7 +23,7 @@ std::string OtherPathLetter() {
 void TurnToOtherPath() {
   const bool toLongPath = !State.AntennaOnLongPath;
   const double previousBearing = State.RotatorBearing;
-  State.RotatorBearing = toLongPath ? LongPathOf(State.BearingDeg, State.DistanceKm).BearingDeg : State.BearingDeg;
+  State.RotatorBearing = toLongPath ? State.Course.Long.BearingDeg : State.Course.BearingDeg;
   // Where nothing could be sent, the antenna stays where it was aimed.
   if (!TurnAntenna()) {
     State.RotatorBearing = previousBearing;

@@ -46,12 +46,18 @@ bool ChooseTarget() {
 
 // Bearing and distance on prompt row 1, the target X and the path.
 void ShowResults() {
-  ComputeBearingAndDistance();
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
+  // The antenna keeps its last bearing for a target without one.
+  if (State.Course.HasBearing()) State.RotatorBearing = State.Course.BearingDeg;
+  // The line is cut to the 80 cells of the prompt row.
+  ShortString<80> line;
+  const std::string text = ResultLineText(State.Course, State.Target);
+  line.Assign(text.c_str(), text.size());
   ClearPromptRow1();
   GotoXY(3, State.PromptRow1);
-  WritePrompt(std::string(State.ResultLine.c_str(), State.ResultLine.Length));
-  if (!State.SamePlaceFlag) ToggleTargetMark();
-  if (!State.AntipodeFlag && !State.SamePlaceFlag) DrawGreatCirclePath();
+  WritePrompt(std::string(line.c_str(), line.Length));
+  if (!State.Course.SamePlace()) ToggleTargetMark();
+  if (!State.Course.Antipode() && !State.Course.SamePlace()) DrawGreatCirclePath();
   ShowLongPath();
 }
 
@@ -63,7 +69,7 @@ bool AfterDisplay() {
   if (State.KeySecond == kScanF10) {
     if (State.TargetMarkShown) ToggleTargetMark();
     EraseSunOverlay();
-    if (!State.SamePlaceFlag && GreatCirclePathDots().Count() > 0) EraseMapPath();
+    if (!State.Course.SamePlace() && GreatCirclePathDots().Count() > 0) EraseMapPath();
     return false;
   }
   if (!State.PickOnMap) {
@@ -89,7 +95,7 @@ void ShowTarget() {
       LookUpCountryData();
       ShowPositionLines();
       if (State.RotatorEnabled) TurnAntenna();
-      if (std::fabs(State.TargetLat) <= 90) ShowSunEvents();
+      if (std::fabs(State.Target.LatDeg) <= 90) ShowSunEvents();
       return;
     }
     if (State.SteppedMode) {
@@ -147,7 +153,6 @@ void RunOnePass() {
   State.SunMapDrawing = true;
   ClearPromptRows231();
   ChooseTimeFunction();
-  State.ResultLine.Clear();
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;

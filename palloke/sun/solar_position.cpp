@@ -64,7 +64,7 @@ void ComputeSolarPosition() {
   const double rightAscension = ArcTanWithQuadrant(raY, raX);
   State.SubsolarLonRad =
       ReduceToHalfTurn(rightAscension - ((mi / 60 + h) * 15 + meanLonDeg) / State.DegreesPerRadian);
-  double diff = State.SubsolarLonRad - State.TargetLonRad;
+  double diff = State.SubsolarLonRad - State.Target.LonRad;
   if (diff < -kPiAsTyped) diff += State.TwoPi;
   else if (diff > kPiAsTyped) diff -= State.TwoPi;
   // A target longitude more than a turn out: whole turns off at once, or
@@ -81,17 +81,17 @@ void ComputeSunDeclination() {
 }
 
 void ComputeSunElevationAzimuth() {
-  const double cz = State.TargetSinLat * State.SunSinDec +
-                    State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad);
+  const double cz = State.Target.SinLat * State.SunSinDec +
+                    State.Target.CosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.Target.LonRad);
   double zenith = 0, azimuth = 0;
   if (1 - cz * cz > 0) {
     const double sz = std::sqrt(1 - cz * cz);
-    const double ca = ((State.SunSinDec - State.TargetSinLat * cz) / sz) / State.TargetCosLat;
+    const double ca = ((State.SunSinDec - State.Target.SinLat * cz) / sz) / State.Target.CosLat;
     if (1 - ca * ca > 0) {
       azimuth = ca == 0 ? State.HalfPi : ArcTanWithQuadrant(std::sqrt(1 - ca * ca), ca);
       if (State.SunLonDiffRad < 0) azimuth = State.TwoPi - azimuth;  // past the meridian
     } else {
-      azimuth = State.SunDeclinationRad > State.TargetLatRad ? 0 : kPiAsTyped;  // on the meridian
+      azimuth = State.SunDeclinationRad > State.Target.LatRad ? 0 : kPiAsTyped;  // on the meridian
     }
     zenith = ArcTanWithQuadrant(sz, cz);
   }

@@ -34,12 +34,12 @@ void ResetCalendarToEventDate() {
 bool FindSolarNoon() {
   ResetCalendarToEventDate();
   State.PreviousDayFlag = 0;
-  if (std::fabs(State.TargetLat) > 90) return false;
+  if (std::fabs(State.Target.LatDeg) > 90) return false;
   // 12 h UT shifted by the longitude, then corrected until the sun is within
   // 0.005 rad of the meridian.
   // A longitude beyond a half turn (a damaged file, a typed 1000) is
   // guessed as its own meridian, so the noon found is that of this date.
-  double lonRad = State.TargetLonRad;
+  double lonRad = State.Target.LonRad;
   if (lonRad < -kPiAsTyped || lonRad > kPiAsTyped) lonRad = std::remainder(lonRad, State.TwoPi);
   State.DayCount = State.DayNumber + (1 - lonRad / kPiAsTyped) / 2;
   bool found = false;
@@ -56,12 +56,12 @@ bool FindSolarNoon() {
 }
 
 double HorizonHourAngleCosine() {
-  return (-State.SunSinDec * State.TargetSinLat) / (State.SunCosDec * State.TargetCosLat);
+  return (-State.SunSinDec * State.Target.SinLat) / (State.SunCosDec * State.Target.CosLat);
 }
 
 bool SunAboveHorizonAtNoon() {
-  return State.TargetSinLat * State.SunSinDec +
-             State.TargetCosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.TargetLonRad) >
+  return State.Target.SinLat * State.SunSinDec +
+             State.Target.CosLat * State.SunCosDec * std::cos(State.SubsolarLonRad - State.Target.LonRad) >
          0;
 }
 

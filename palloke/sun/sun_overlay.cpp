@@ -1,6 +1,7 @@
 #include "palloke/sun/sun_overlay.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/math_constants.h"
 #include "palloke/map/dot_trace.h"
@@ -44,12 +45,10 @@ double WrapOnce(double lonRad) {
 }
 
 // The circle 90 degrees from the sub-solar point, walked from its northern
-// to its southern end; each latitude gives an evening and a morning point,
-// one dot where the two fall on one pixel.
+// to its southern end; each latitude gives an evening and a morning point.
+// The projection makes the dots of them.
 void DrawTerminator() {
-  const MapProjection& projection = MapProjectionInUse();
-  const bool twoColour = MapFitInUse().TwoColour;
-  Terminator().Start({1, 1, twoColour});
+  std::vector<DayNightPair> line;
   for (int k = 0;; ++k) {
     const double t = State.SweepStart + k * State.SweepStep;
     if (t > State.SweepEnd) break;
@@ -60,13 +59,10 @@ void DrawTerminator() {
     if (q <= 0) continue;
     const double lat = std::atan(a / rootA);
     const double dLon = State.HalfPi - std::atan(b / std::sqrt(q));
-    const GeoPoint evening{lat, WrapOnce(State.SubsolarLonRad + dLon)};
-    const GeoPoint morning{lat, WrapOnce(State.SubsolarLonRad - dLon)};
-    const bool eveningShown = projection.Shows(evening);
-    if (eveningShown) Terminator().Draw(projection.PixelOf(evening));
-    if (projection.Shows(morning) && (!eveningShown || projection.PixelOf(morning) != projection.PixelOf(evening)))
-      Terminator().Draw(projection.PixelOf(morning));
+    line.push_back({{lat, WrapOnce(State.SubsolarLonRad + dLon)}, {lat, WrapOnce(State.SubsolarLonRad - dLon)}});
   }
+  Terminator().Start({1, 1, MapFitInUse().TwoColour});
+  for (const MapPixel& dot : MapProjectionInUse().DayNightDots(line)) Terminator().Draw(dot);
 }
 
 }  // namespace

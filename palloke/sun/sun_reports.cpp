@@ -117,7 +117,6 @@ void ShowPositionLines() {
   } else {
     WritePrompt(std::string(State.SunEventsLine.c_str(), State.SunEventsLine.Length));
   }
-  State.ResultLine.Clear();
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.QsoNote.Clear();

@@ -46,17 +46,15 @@ TEST_F(Hamlib, LocatorsOfAGridOfPositions) {
   for (double lat = -89.9; lat < 90; lat += 0.73) {
     for (double lon = -179.9; lon < 180; lon += 1.37) {
       if (OnSubsquareEdge(lat, 24) || OnSubsquareEdge(lon, 12)) continue;
-      State.LocatorLat = lat;
-      State.LocatorLon = lon;
-      PositionToLocator();
+      const ShortString<6> ours = LocatorOf(lat, lon);
       char theirs[16] = {};
       ASSERT_EQ(RIG_OK, longlat2locator(lon, lat, theirs, 3));
-      ASSERT_EQ(std::string(theirs), std::string(State.LocatorText.c_str())) << lat << " " << lon;
+      ASSERT_EQ(std::string(theirs), std::string(ours.c_str())) << lat << " " << lon;
       double theirLon = 0, theirLat = 0;
-      ASSERT_EQ(RIG_OK, locator2longlat(&theirLon, &theirLat, State.LocatorText.c_str()));
-      LocatorToPosition(State.LocatorText.c_str());
-      EXPECT_NEAR(theirLat, State.LocatorLat, 1e-9) << State.LocatorText.c_str();
-      EXPECT_NEAR(theirLon, State.LocatorLon, 1e-9) << State.LocatorText.c_str();
+      ASSERT_EQ(RIG_OK, locator2longlat(&theirLon, &theirLat, ours.c_str()));
+      const LatLonDeg centre = PositionOfLocator(ours.c_str());
+      EXPECT_NEAR(theirLat, centre.LatDeg, 1e-9) << ours.c_str();
+      EXPECT_NEAR(theirLon, centre.LonDeg, 1e-9) << ours.c_str();
       ++compared;
     }
   }
@@ -70,20 +68,18 @@ TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
   for (int i = 0; i < 20000; ++i) {
     const double lat1 = latitudes(random), lon1 = longitudes(random);
     const double lat2 = latitudes(random), lon2 = longitudes(random);
-    SetStationPosition(lat1, lon1);
-    SetTargetPosition(lat2, lon2);
-    ComputeBearingAndDistance();
-    ASSERT_FALSE(State.SamePlaceFlag || State.AntipodeFlag);
+    const GreatCircle circle = ComputeGreatCircle(PositionAt(lat1, lon1), PositionAt(lat2, lon2));
+    ASSERT_FALSE(circle.SamePlace() || circle.Antipode());
     double distance = 0, azimuth = 0;
     ASSERT_EQ(RIG_OK, qrb(lon1, lat1, lon2, lat2, &distance, &azimuth));
     // Short and near-antipodal pairs meet the clamping of the arc functions.
-    if (State.DistanceKm < 20 || State.DistanceKm > 19980) continue;
-    EXPECT_NEAR(distance, State.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.01)
+    if (circle.DistanceKm < 20 || circle.DistanceKm > 19980) continue;
+    EXPECT_NEAR(distance, circle.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.01)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
-    EXPECT_LE(AngleApart(azimuth, State.BearingDeg), 0.5 + 1e-6)
+    EXPECT_LE(AngleApart(azimuth, circle.BearingDeg), 0.5 + 1e-6)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     // The long path: each the whole circle less the short one, on its own sphere.
-    const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+    const LongPath& ours = circle.Long;
     EXPECT_NEAR(distance_long_path(distance), ours.DistanceKm * kHamlibKmPerDegree / kOurKmPerDegree, 0.02)
         << lat1 << " " << lon1 << " -> " << lat2 << " " << lon2;
     EXPECT_LE(AngleApart(azimuth_long_path(azimuth), ours.BearingDeg), 0.5 + 1e-6)
@@ -94,16 +90,14 @@ TEST_F(Hamlib, BearingsAndDistancesOfRandomPairs) {
 }
 
 TEST_F(Hamlib, HelsinkiNewYork) {
-  SetStationPosition(60.17, 24.94);
-  SetTargetPosition(40.71, -74.01);
-  ComputeBearingAndDistance();
+  const GreatCircle circle = ComputeGreatCircle(PositionAt(60.17, 24.94), PositionAt(40.71, -74.01));
   double distance = 0, azimuth = 0;
   ASSERT_EQ(RIG_OK, qrb(24.94, 60.17, -74.01, 40.71, &distance, &azimuth));
   EXPECT_EQ(6619, std::lround(distance));
-  EXPECT_EQ(6614, std::lround(State.DistanceKm));
+  EXPECT_EQ(6614, std::lround(circle.DistanceKm));
   EXPECT_EQ(300, std::lround(azimuth));
-  EXPECT_NEAR(299.7, State.BearingDeg, 0.05);
-  const LongPath ours = LongPathOf(State.BearingDeg, State.DistanceKm);
+  EXPECT_NEAR(299.7, circle.BearingDeg, 0.05);
+  const LongPath& ours = circle.Long;
   EXPECT_EQ(33386, std::lround(ours.DistanceKm));
   EXPECT_EQ(33413, std::lround(distance_long_path(distance)));
   EXPECT_NEAR(119.7, ours.BearingDeg, 0.05);

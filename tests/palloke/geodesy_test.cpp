@@ -7,7 +7,6 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/geodesy/locator.h"
 #include "palloke/geodesy/locator_text.h"
-#include "palloke/program_state.h"
 #include "palloke/shell/startup.h"
 
 namespace {
@@ -16,7 +15,6 @@ class Geodesy : public ::testing::Test {
   void SetUp() override { SetConstants(); }
 };
 
-std::string Line() { return State.ResultLine.c_str(); }
 }  // namespace
 
 TEST_F(Geodesy, ParseDegMinSecTable) {
@@ -52,41 +50,44 @@ TEST_F(Geodesy, NormalizeLongitudeWrapsOnce) {
 }
 
 TEST_F(Geodesy, PositionsCarryRadiansSineAndCosine) {
-  SetTargetPosition(95, -74.01);  // no range check
-  EXPECT_EQ(95, State.TargetLat);
-  EXPECT_EQ(-74.01, State.TargetLon);
-  EXPECT_NEAR(-74.01 * M_PI / 180, State.TargetLonRad, 1e-12);
-  EXPECT_NEAR(std::sin(95 * M_PI / 180), State.TargetSinLat, 1e-12);
-  EXPECT_NEAR(std::cos(95 * M_PI / 180), State.TargetCosLat, 1e-12);
-  SetStationPosition(60.17, 24.94);
-  EXPECT_NEAR(60.17 * M_PI / 180, State.StationLatRad, 1e-12);
-  EXPECT_NEAR(std::cos(60.17 * M_PI / 180), State.StationCosLat, 1e-12);
+  const GeoPosition beyond = PositionAt(95, -74.01);  // no range check
+  EXPECT_EQ(95, beyond.LatDeg);
+  EXPECT_EQ(-74.01, beyond.LonDeg);
+  EXPECT_NEAR(-74.01 * M_PI / 180, beyond.LonRad, 1e-12);
+  EXPECT_NEAR(std::sin(95 * M_PI / 180), beyond.SinLat, 1e-12);
+  EXPECT_NEAR(std::cos(95 * M_PI / 180), beyond.CosLat, 1e-12);
+  const GeoPosition station = PositionAt(60.17, 24.94);
+  EXPECT_NEAR(60.17 * M_PI / 180, station.LatRad, 1e-12);
+  EXPECT_NEAR(std::cos(60.17 * M_PI / 180), station.CosLat, 1e-12);
 }
 
-TEST_F(Geodesy, LocatorToPositionGivesTheSubsquareCentre) {
+TEST_F(Geodesy, PositionOfLocatorGivesTheSubsquareCentre) {
   struct Case { const char* locator; double lat, lon; };
   const Case cases[] = {{"KP20LE", 60.1875, 24.9583333333},
                         {"JJ00AA", 0.0208333333, 0.0416666667},
-                        {"ZZ99XX", 169.9791666667, 339.9583333333},
+                        {"ZZ99XX", 169.9791666667, 339.9583333333},  // unwrapped
                         {"AA00AA", -89.9791666667, -179.9583333333}};
   for (const auto& c : cases) {
-    LocatorToPosition(c.locator);
-    EXPECT_NEAR(c.lat, State.LocatorLat, 1e-9) << c.locator;
-    EXPECT_NEAR(c.lon, State.LocatorLon, 1e-9) << c.locator;
+    const LatLonDeg position = PositionOfLocator(c.locator);
+    EXPECT_NEAR(c.lat, position.LatDeg, 1e-9) << c.locator;
+    EXPECT_NEAR(c.lon, position.LonDeg, 1e-9) << c.locator;
   }
 }
 
-TEST_F(Geodesy, PositionToLocatorTable) {
+TEST_F(Geodesy, LocatorOfTable) {
   struct Case { double lat, lon; const char* locator; };
-  const Case cases[] = {{60.1875, 24.9583333333, "KP20LE"}, {40.71, -74.01, "FN20XR"},
-                        {90, 180, "SS00AA"},                 {-90, -180, "AA00AA"},
-                        {60.17, 24.94, "KP20LE"},            {-33.87, 151.21, "QF56OD"},
-                        {0, 190, "AJ50AA"}};  // longitude wrapped once
+  const Case cases[] = {{60.1875, 24.9583333333, "KP20LE"},
+                        {40.71, -74.01, "FN20XR"},
+                        {90, 180, "SS00AA"},
+                        {-90, -180, "AA00AA"},
+                        {60.17, 24.94, "KP20LE"},
+                        {-33.87, 151.21, "QF56OD"},
+                        {0, 190, "AJ50AA"},    // longitude wrapped once
+                        {3000, 0, "J?00AA"}};  // far beyond the earth: no byte for the field
   for (const auto& c : cases) {
-    State.LocatorLat = c.lat;
-    State.LocatorLon = c.lon;
-    PositionToLocator();
-    EXPECT_EQ(c.locator, std::string(State.LocatorText.c_str())) << c.lat << " " << c.lon;
+    const ShortString<6> locator = LocatorOf(c.lat, c.lon);
+    EXPECT_EQ(6, locator.Length);
+    EXPECT_EQ(c.locator, std::string(locator.c_str())) << c.lat << " " << c.lon;
   }
 }
 
@@ -132,9 +133,9 @@ TEST_F(Geodesy, LocatorTextsOfEveryLengthStandForTheirMiddle) {
     EXPECT_NEAR(c.lon, r.LonDeg, 1e-9) << c.text;
   }
   // Six characters give exactly the position the old entry gave.
-  LocatorToPosition("KP20LE");
-  EXPECT_EQ(State.LocatorLat, ReadLocatorText("KP20LE", std).LatDeg);
-  EXPECT_EQ(State.LocatorLon, ReadLocatorText("kp20le", std).LonDeg);
+  const LatLonDeg typed = PositionOfLocator("KP20LE");
+  EXPECT_EQ(typed.LatDeg, ReadLocatorText("KP20LE", std).LatDeg);
+  EXPECT_EQ(typed.LonDeg, ReadLocatorText("kp20le", std).LonDeg);
 }
 
 TEST_F(Geodesy, LocatorValidationAcceptsTheWholeAlphabet) {
@@ -156,57 +157,79 @@ TEST_F(Geodesy, ClampedArcFunctions) {
   EXPECT_NEAR(std::acos(-0.6), ArcCosClamped(-0.6), 1e-12);
 }
 
-TEST_F(Geodesy, ResultLines) {
-  struct Case { double stationLat, stationLon, targetLat, targetLon; const char* line; bool same, antipode; };
+// Bearing, distance, the special cases and the result line, from two
+// positions.
+TEST_F(Geodesy, GreatCircleAndResultLineTable) {
+  struct Case {
+    double stationLat, stationLon, targetLat, targetLon;
+    BearingCase found;
+    const char* line;
+  };
   const Case cases[] = {
-      {60.17, 24.94, 40.71, -74.01, "Suunta kohteeseen 299.7 etaisyys  6614 km  locator: FN20XR", false, false},
-      {60, 25, 60, 25.0005, "Kohde on sama kuin asemapaikka  locator: KP20MA", true, false},
-      {60, 25, -60, -155, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: BD20MA", false, true},
-      {60, 25, 50, 25.0005, "Suunta kohteeseen 180.0 etaisyys  1111 km  locator: KO20MA", false, false},
-      {50, 25, 60, 25, "Suunta kohteeseen   0.0 etaisyys  1111 km  locator: KP20MA", false, false},
-      {60, 25, 60, 15, "Suunta kohteeseen 274.3 etaisyys   555 km  locator: JP70MA", false, false},
+      {60.17, 24.94, 40.71, -74.01, BearingComputed, "Suunta kohteeseen 299.7 etaisyys  6614 km  locator: FN20XR"},
+      {60, 25, 60, 25.0005, BearingSamePlace, "Kohde on sama kuin asemapaikka  locator: KP20MA"},
+      {60, 25, -60, -155, BearingAntipode, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: BD20MA"},
+      {60, 25, 50, 25.0005, BearingComputed, "Suunta kohteeseen 180.0 etaisyys  1111 km  locator: KO20MA"},
+      {50, 25, 60, 25, BearingComputed, "Suunta kohteeseen   0.0 etaisyys  1111 km  locator: KP20MA"},
+      {60, 25, 60, 15, BearingComputed, "Suunta kohteeseen 274.3 etaisyys   555 km  locator: JP70MA"},
       // The pole seen a little to the west: north, written as 360.0.
-      {60, 25, 90, 0, "Suunta kohteeseen 360.0 etaisyys  3333 km  locator: JS00AA", false, false},
+      {60, 25, 90, 0, BearingComputed, "Suunta kohteeseen 360.0 etaisyys  3333 km  locator: JS00AA"},
       // Equal positions given as 180 and -180, and a pair whose cosine
       // rounds to -1: the special lines, never a number that is not one.
-      {10, 180, 10, -180, "Kohde on sama kuin asemapaikka  locator: AK00AA", true, false},
-      {0, 0, 0, 180.0000000001, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: AJ00AA", false, true},
+      {10, 180, 10, -180, BearingSamePlace, "Kohde on sama kuin asemapaikka  locator: AK00AA"},
+      {0, 0, 0, 180.0000000001, BearingAntipode, "Kaikki suunnat samanarvoisia, etaisyys 20000 km  locator: AJ00AA"},
+      // A target beyond the pole has neither numbers nor a locator.
+      {60.17, 24.94, 90.0001, 10, BearingInvalidTarget, "  Suunta ja etaisyys eivat ole maarattavissa."},
   };
   for (const auto& c : cases) {
-    SetStationPosition(c.stationLat, c.stationLon);
-    SetTargetPosition(c.targetLat, c.targetLon);
-    ComputeBearingAndDistance();
-    EXPECT_EQ(c.line, Line()) << c.targetLat << " " << c.targetLon;
-    EXPECT_EQ(c.same, State.SamePlaceFlag) << c.targetLat << " " << c.targetLon;
-    EXPECT_EQ(c.antipode, State.AntipodeFlag) << c.targetLat << " " << c.targetLon;
+    const GeoPosition target = PositionAt(c.targetLat, c.targetLon);
+    const GreatCircle circle = ComputeGreatCircle(PositionAt(c.stationLat, c.stationLon), target);
+    EXPECT_EQ(c.found, circle.Case) << c.targetLat << " " << c.targetLon;
+    EXPECT_EQ(c.line, ResultLineText(circle, target)) << c.targetLat << " " << c.targetLon;
+    EXPECT_EQ(c.found == BearingSamePlace, circle.SamePlace());
+    EXPECT_EQ(c.found == BearingAntipode, circle.Antipode());
+    if (circle.HasBearing()) {
+      EXPECT_EQ(LongPathOf(circle.BearingDeg, circle.DistanceKm).BearingDeg, circle.Long.BearingDeg);
+      EXPECT_DOUBLE_EQ(40000, circle.DistanceKm + circle.Long.DistanceKm);
+    } else {
+      EXPECT_EQ(0, circle.BearingDeg);
+      EXPECT_EQ(0, circle.DistanceKm);
+    }
   }
 }
 
-TEST_F(Geodesy, NearAntipodeGoesThroughTheGeneralFormula) {
-  SetStationPosition(60, 25);
-  SetTargetPosition(-60, -155.0001);
-  ComputeBearingAndDistance();
-  EXPECT_FALSE(State.AntipodeFlag);
-  EXPECT_EQ(0, Line().rfind("Suunta kohteeseen ", 0)) << Line();
-  EXPECT_NEAR(20000, State.DistanceKm, 1);
-  EXPECT_EQ(State.BearingDeg, State.RotatorBearing);
+TEST_F(Geodesy, CentralAngleOffTheMeridianOnly) {
+  const GreatCircle across = ComputeGreatCircle(PositionAt(0, 0), PositionAt(0, 90));
+  EXPECT_NEAR(M_PI / 2, across.CentralAngleRad, 1e-6);
+  EXPECT_NEAR(0, across.CosCentralAngle, 1e-12);
+  EXPECT_NEAR(10000, across.DistanceKm, 0.01);
+  const GreatCircle along = ComputeGreatCircle(PositionAt(0, 0), PositionAt(45, 0));
+  EXPECT_EQ(0, along.CentralAngleRad);
+  EXPECT_DOUBLE_EQ(5000, along.DistanceKm);
 }
 
-TEST_F(Geodesy, InvalidTargetKeepsBearingAndLocator) {
-  SetStationPosition(60.17, 24.94);
-  SetTargetPosition(40.71, -74.01);
-  ComputeBearingAndDistance();
-  const double bearing = State.BearingDeg;
-  SetTargetPosition(90.0001, 10);
-  ComputeBearingAndDistance();
-  EXPECT_EQ("  Suunta ja etaisyys eivat ole maarattavissa.", Line());
-  EXPECT_EQ(bearing, State.RotatorBearing);
-  EXPECT_EQ("FN20XR", std::string(State.LocatorText.c_str()));
-  EXPECT_FALSE(State.SamePlaceFlag || State.AntipodeFlag);
-  // A locator beyond the standard letters: its latitude is beyond 90.
-  LocatorToPosition("ZZ99XX");
-  SetTargetPosition(State.LocatorLat, NormalizeLongitude(State.LocatorLon));
-  EXPECT_NEAR(-20.0416666667, State.TargetLon, 1e-9);
-  ComputeBearingAndDistance();
-  EXPECT_EQ("  Suunta ja etaisyys eivat ole maarattavissa.", Line());
+TEST_F(Geodesy, NearAntipodeGoesThroughTheGeneralFormula) {
+  const GeoPosition target = PositionAt(-60, -155.0001);
+  const GreatCircle circle = ComputeGreatCircle(PositionAt(60, 25), target);
+  EXPECT_EQ(BearingComputed, circle.Case);
+  EXPECT_EQ(0u, ResultLineText(circle, target).rfind("Suunta kohteeseen ", 0));
+  EXPECT_NEAR(20000, circle.DistanceKm, 1);
+}
+
+// A target 0.001 degrees along the station's parallel slips past the
+// same-place test by rounding and lands on the meridian branch: it gets the
+// bearing along the parallel, not one left from an earlier target.
+TEST_F(Geodesy, TargetAlongTheParallelOnTheMeridianBranch) {
+  const double station = 0, east = 0.001, west = -0.001;
+  for (const double lon : {east, west}) {  // the branch this case is about
+    ASSERT_FALSE(std::fabs(lon - station) > 0.001);
+    ASSERT_FALSE(std::sqrt((lon - station) * (lon - station)) < 0.001);
+  }
+  const GreatCircle toEast = ComputeGreatCircle(PositionAt(60, station), PositionAt(60, east));
+  const GreatCircle toWest = ComputeGreatCircle(PositionAt(60, station), PositionAt(60, west));
+  ASSERT_EQ(BearingComputed, toEast.Case);
+  ASSERT_EQ(BearingComputed, toWest.Case);
+  EXPECT_EQ(90, toEast.BearingDeg);
+  EXPECT_EQ(270, toWest.BearingDeg);
+  EXPECT_EQ(0, toEast.DistanceKm);
 }

@@ -59,9 +59,9 @@ TEST(LongPath, OfEveryTargetWithABearingAndNoneOfTheOthers) {
   };
   for (const auto& c : cases) {
     FreshScreenWithDottedRow22();
-    SetStationPosition(c.stationLat, c.stationLon);
-    SetTargetPosition(c.targetLat, c.targetLon);
-    ComputeBearingAndDistance();
+    State.Station = PositionAt(c.stationLat, c.stationLon);
+    State.Target = PositionAt(c.targetLat, c.targetLon);
+    State.Course = ComputeGreatCircle(State.Station, State.Target);
     ShowLongPath();
     const std::string where = std::to_string(c.targetLat) + " " + std::to_string(c.targetLon);
     EXPECT_EQ(c.line != nullptr, State.TargetHasBearing) << where;
@@ -70,9 +70,9 @@ TEST(LongPath, OfEveryTargetWithABearingAndNoneOfTheOthers) {
       continue;
     }
     EXPECT_EQ(Row22With(c.line), RowText(22)) << where;
-    const LongPath path = LongPathOf(State.BearingDeg, State.DistanceKm);
-    EXPECT_NEAR(std::fmod(State.BearingDeg + 180, 360), path.BearingDeg, 1e-9) << where;
-    EXPECT_DOUBLE_EQ(40000 - State.DistanceKm, path.DistanceKm) << where;
+    const LongPath& path = State.Course.Long;
+    EXPECT_NEAR(std::fmod(State.Course.BearingDeg + 180, 360), path.BearingDeg, 1e-9) << where;
+    EXPECT_DOUBLE_EQ(40000 - State.Course.DistanceKm, path.DistanceKm) << where;
     // Removed with the readout: only its own cells are blanked.
     ClearLongPathLine();
     EXPECT_EQ(Row22With(std::string(25, ' ')), RowText(22)) << where;
@@ -100,8 +100,7 @@ void SteeringToBearing90(const std::string& card) {
   Steering.Calibration = ExampleCalibration();
   Steering.Mode = RotatorModeKind::kAutomatic;
   State.RotatorEnabled = true;
-  State.BearingDeg = 90;
-  State.DistanceKm = 1000;
+  State.Course = {BearingComputed, 90, 1000, 0, 0, LongPathOf(90, 1000)};
   State.RotatorBearing = 90;
   InstallRecordedCard(card);
   ShowLongPath();
@@ -135,7 +134,7 @@ TEST(LongPath, NoKeyWithoutSteeringOrBearingAndNoMarkWithoutATurn) {
   State.RotatorEnabled = true;
   ForgetLongPath();  // the question was answered
   EXPECT_EQ("", OtherPathLetter());
-  State.SamePlaceFlag = true;
+  State.Course.Case = BearingSamePlace;
   ShowLongPath();
   EXPECT_EQ("", OtherPathLetter());
 

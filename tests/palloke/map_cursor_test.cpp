@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/locator.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_markers.h"
@@ -133,7 +134,8 @@ TEST(MapCursor, KeysMoveByTheirSteps) {
     EXPECT_NEAR(c.lon, State.CursorLon, 1e-6) << c.keys;
     EXPECT_EQ(static_cast<int>(std::lround(1.6 * c.lon + 320)), State.CursorX) << c.keys;
     EXPECT_EQ(static_cast<int>(std::lround(200 - 2 * c.lat)), State.CursorY) << c.keys;
-    EXPECT_STREQ(c.locator, State.LocatorText.c_str()) << c.keys;
+    // The subsquare the readout showed last (the cursor longitude wrapped for it).
+    EXPECT_STREQ(c.locator, LocatorOf(State.CursorLat, State.CursorLon).c_str()) << c.keys;
     EXPECT_TRUE(Pc.KeyQueue.empty()) << c.keys;
     EXPECT_FALSE(State.TargetMarkShown) << c.keys;
     EXPECT_TRUE(BlankMap()) << c.keys;   // the loop's X is gone
@@ -145,10 +147,10 @@ TEST(MapCursor, EndScreenAndTheXOfThePick) {
   State.PromptRow1 = 1;
   State.PromptRow2 = 2;
   State.PromptRow3 = 3;
-  State.SamePlaceFlag = true;  // the previous target was the station itself
+  State.Course.Case = BearingSamePlace;  // the previous target was the station itself
   QueueKeys("{F1}{Up}{F4}");
   RunMapCursor();
-  EXPECT_FALSE(State.SamePlaceFlag);
+  EXPECT_FALSE(State.Course.SamePlace());
   EXPECT_EQ("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---", TextAt(1, 2, 66));
   EXPECT_EQ(std::string(79, ' '), TextAt(1, 1, 79));
   EXPECT_EQ(std::string(79, ' '), TextAt(1, 3, 79));
@@ -157,7 +159,7 @@ TEST(MapCursor, EndScreenAndTheXOfThePick) {
   EXPECT_EQ(std::string(16, ' '), TextAt(6, 19, 16));
   EXPECT_EQ(std::string(12, ' ') + "ast", TextAt(6, 20, 15));
   // The main loop then shows the pick as the target X at the cursor pixel.
-  SetTargetPosition(State.CursorLat, State.CursorLon);
+  State.Target = PositionAt(State.CursorLat, State.CursorLon);
   ToggleTargetMark();
   EXPECT_TRUE(State.TargetMarkShown);
   EXPECT_EQ(10, GetPixel(State.CursorX, State.CursorY));
@@ -169,13 +171,13 @@ TEST(MapCursor, EndScreenAndTheXOfThePick) {
 // latitude, and every removal matches its drawing.
 TEST(MapCursor, OffMapFollowsTheCursor) {
   SetUpCursor();
-  SetTargetPosition(80, 10);  // the previous target lay beyond the map
+  State.Target = PositionAt(80, 10);  // the previous target lay beyond the map
   QueueKeys(Repeat("{Up}", 8) + "{Down}{F4}");
   RunMapCursor();
   EXPECT_NEAR(70.0208333, State.CursorLat, 1e-6);
   EXPECT_FALSE(State.TargetMarkShown);
   EXPECT_TRUE(BlankMap());
-  SetTargetPosition(State.CursorLat, State.CursorLon);
+  State.Target = PositionAt(State.CursorLat, State.CursorLon);
   ToggleTargetMark();
   EXPECT_EQ(10, GetPixel(State.CursorX, State.CursorY));
 

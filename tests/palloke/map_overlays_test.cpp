@@ -54,9 +54,9 @@ void ExpectRestored(const std::vector<uint8_t>& before, const std::string& what)
 }
 
 void SetUpPath(double stationLat, double stationLon, double targetLat, double targetLon) {
-  SetStationPosition(stationLat, stationLon);
-  SetTargetPosition(targetLat, targetLon);
-  ComputeBearingAndDistance();
+  State.Station = PositionAt(stationLat, stationLon);
+  State.Target = PositionAt(targetLat, targetLon);
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void SetUpPath(double stationLat, double stationLon, double targetLat, double ta
 TEST(StationMark, CrossAndStationLine) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetStationPosition(60.2, 24.9);
+  State.Station = PositionAt(60.2, 24.9);
   State.StationSource = 0;
   State.StationName.Assign("OH2XYZ Espoo");
   DrawStationMark();
@@ -81,7 +81,7 @@ TEST(StationMark, CrossAndStationLine) {
 
   SetUpMapLayout(Adapter::Ega, "L");
   OpenBlankMapScreen();
-  SetStationPosition(60.2, 24.9);
+  State.Station = PositionAt(60.2, 24.9);
   State.StationSource = 10;
   DrawStationMark();
   EXPECT_EQ(58, CountPixels(10));  // flipped from paper to ink
@@ -90,7 +90,7 @@ TEST(StationMark, CrossAndStationLine) {
 
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetStationPosition(80, 24.9);
+  State.Station = PositionAt(80, 24.9);
   State.StationSource = 9;
   DrawStationMark();
   EXPECT_FALSE(State.StationMarkShown);
@@ -102,7 +102,7 @@ TEST(StationMark, CrossAndStationLine) {
 TEST(TargetMark, XAndReadoutFlipAway) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetTargetPosition(40.71, -74.01);
+  State.Target = PositionAt(40.71, -74.01);
   State.TargetName.Assign("New York");
   ToggleTargetMark();
   EXPECT_TRUE(State.TargetMarkShown);
@@ -131,7 +131,7 @@ TEST(TargetMark, XAndReadoutFlipAway) {
   // Beyond 75 degrees: no X, the off-map note.
   SetUpMapLayout(Adapter::Cga);
   OpenBlankMapScreen();
-  SetTargetPosition(-80, 10);
+  State.Target = PositionAt(-80, 10);
   ToggleTargetMark();
   EXPECT_FALSE(State.TargetMarkShown);
   EXPECT_EQ(0, CountPixels(1));
@@ -214,19 +214,19 @@ TEST(GreatCirclePath, MeridianRuns) {
 TEST(GreatCirclePath, KeepsEveryDotItDraws) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetStationPosition(500, 25);  // no range limit at entry: 248 dots down the meridian
-  SetTargetPosition(0, 25);
+  State.Station = PositionAt(500, 25);  // no range limit at entry: 248 dots down the meridian
+  State.Target = PositionAt(0, 25);
   DrawGreatCirclePath();
   EXPECT_EQ(248, Path().Count());
   EraseMapPath();
   EXPECT_EQ(0, CountPixels(10));
   EXPECT_EQ(0, Path().Count());
 
-  SetStationPosition(60, 25);
-  SetTargetPosition(40, 25);
+  State.Station = PositionAt(60, 25);
+  State.Target = PositionAt(40, 25);
   DrawGreatCirclePath();
   ASSERT_EQ(8, Path().Count());
-  SetTargetPosition(95, 25);  // a target without a position: nothing drawn, the path kept
+  State.Target = PositionAt(95, 25);  // a target without a position: nothing drawn, the path kept
   DrawGreatCirclePath();
   EXPECT_EQ(8, Path().Count());
   EXPECT_EQ(4 * 8, CountPixels(10));
@@ -243,18 +243,18 @@ TEST(MapOverlays, DrawAndEraseRestoreTheShippedMap) {
     const std::vector<uint8_t> before = FramebufferCopy();
     int cases = 0;
     for (const auto& station : stations) {
-      SetStationPosition(station[0], station[1]);
+      State.Station = PositionAt(station[0], station[1]);
       std::vector<std::pair<double, double>> targets = {
           {-station[0], NormalizeLongitude(station[1] + 180)}, {90, 0}, {-90, 0}, {station[0], station[1]},
           {station[0] + 1, station[1]}, {-station[0], station[1]}};
       for (double lat = -88; lat <= 88; lat += 16)
         for (double lon = -179; lon <= 180; lon += 26) targets.emplace_back(lat, lon);
       for (const auto& [lat, lon] : targets) {
-        SetTargetPosition(lat, lon);
-        ComputeBearingAndDistance();
+        State.Target = PositionAt(lat, lon);
+        State.Course = ComputeGreatCircle(State.Station, State.Target);
         ForgetGreatCirclePath();
-        if (!State.SamePlaceFlag) ToggleTargetMark();
-        if (!State.SamePlaceFlag && !State.AntipodeFlag) DrawGreatCirclePath();
+        if (!State.Course.SamePlace()) ToggleTargetMark();
+        if (!State.Course.SamePlace() && !State.Course.Antipode()) DrawGreatCirclePath();
         if (State.TargetMarkShown) ToggleTargetMark();
         if (Path().Count() > 0) EraseMapPath();
         ExpectRestored(before, "station " + std::to_string(station[0]) + " target " + std::to_string(lat) +

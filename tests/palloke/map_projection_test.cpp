@@ -104,9 +104,9 @@ TEST(WorldMapProjection, TraceCutAtTheDateLineAndTheLatitudeLimit) {
 TEST(MapProjection, EveryOverlayFollowsTheProjectionInUse) {
   SetUpMapLayout(Adapter::Vga);
   OpenBlankMapScreen();
-  SetStationPosition(60, 25);
-  SetTargetPosition(40.71, -74.01);
-  ComputeBearingAndDistance();
+  State.Station = PositionAt(60, 25);
+  State.Target = PositionAt(40.71, -74.01);
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
   DrawGreatCirclePath();
   const std::vector<MapPixel> worldPath = GreatCirclePathDots().All();
   EraseMapPath();
@@ -139,7 +139,7 @@ TEST(MapProjection, EveryOverlayFollowsTheProjectionInUse) {
 
   SetUpMapLayout(Adapter::Vga);  // the start-up's choice: the world map again
   OpenBlankMapScreen();
-  SetTargetPosition(40.71, -74.01);
+  State.Target = PositionAt(40.71, -74.01);
   ToggleTargetMark();
   ExpectPixels({{202, 119, 10, "the world map's centre"}, {438, 119, 0}});
 }

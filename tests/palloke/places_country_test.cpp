@@ -62,7 +62,7 @@ TEST(SearchCountries, TwoHitsAPageAndTheChosenCountryWithItsPlace) {
   EXPECT_EQ(1, State.PlaceFound);
   EXPECT_EQ(2, State.ChosenRecordIndex);
   EXPECT_EQ(2, State.TargetRecordIndex);
-  EXPECT_NEAR(19.95, State.TargetLon, 1e-12);
+  EXPECT_NEAR(19.95, State.Target.LonDeg, 1e-12);
 }
 
 TEST(SearchCountries, NameSearchRefusalsAndACountryWithoutAPlace) {

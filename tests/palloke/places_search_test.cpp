@@ -54,8 +54,8 @@ TEST(SearchPlaces, PrefixHitsNumberedAndTheChoiceBecomesTheTarget) {
   EXPECT_EQ(20, State.ChosenRecordIndex);
   EXPECT_EQ(20, State.TargetRecordIndex);
   EXPECT_EQ(0, State.SearchAbandoned);
-  EXPECT_NEAR(-160.0, State.TargetLon, 1e-12);  // wrapped once
-  EXPECT_NEAR(60.2 / State.DegreesPerRadian, State.TargetLatRad, 1e-12);
+  EXPECT_NEAR(-160.0, State.Target.LonDeg, 1e-12);  // wrapped once
+  EXPECT_NEAR(60.2 / State.DegreesPerRadian, State.Target.LatRad, 1e-12);
   EXPECT_EQ(std::string(80, ' '), RowText(10));  // the text screen is cleared
 }
 
@@ -126,7 +126,7 @@ TEST(SearchPlaces, EnterListsEverythingAndUnlistedNumbersInRangeCount) {
   EXPECT_EQ(stops[1].Bells + 3, stops[2].Bells);
   EXPECT_STREQ("Denver", State.TargetName.c_str());
   EXPECT_EQ(3, State.ChosenRecordIndex);
-  EXPECT_NEAR(-104.98, State.TargetLon, 1e-9);
+  EXPECT_NEAR(-104.98, State.Target.LonDeg, 1e-9);
 
   // Declining the first page and choosing after the second: any record up
   // to the end of the scan can be chosen, also one not shown on this page.
@@ -142,21 +142,21 @@ TEST(EnterTargetPosition, LocatorOrCoordinates) {
   EXPECT_EQ("  Kohdepaikka annetaan Maidenhead-locatorilla  k/e ?", stops[0].Row(10));
   EXPECT_TRUE(State.TargetName.Empty());
   EXPECT_EQ(0, State.ChosenRecordIndex);
-  EXPECT_NEAR(60.1875, State.TargetLat, 1e-9);
-  EXPECT_NEAR(24.958333333, State.TargetLon, 1e-6);
+  EXPECT_NEAR(60.1875, State.Target.LatDeg, 1e-9);
+  EXPECT_NEAR(24.958333333, State.Target.LonDeg, 1e-6);
 
   LoadTable("C", {});
   RunInStages(EnterTargetPosition, {"ED95{Enter}200{Enter}"});
   EXPECT_STREQ("Valinta", State.TargetName.c_str());
-  EXPECT_NEAR(95.0, State.TargetLat, 1e-12);
-  EXPECT_NEAR(-160.0, State.TargetLon, 1e-12);
+  EXPECT_NEAR(95.0, State.Target.LatDeg, 1e-12);
+  EXPECT_NEAR(-160.0, State.Target.LonDeg, 1e-12);
 
   LoadTable("C", {});
   RunInStages(EnterTargetPosition, {"ED10{Enter}600{Enter}"});
-  EXPECT_NEAR(-120.0, State.TargetLon, 1e-12);
+  EXPECT_NEAR(-120.0, State.Target.LonDeg, 1e-12);
 
   // A locator beyond the field letters is wrapped once as a target.
   LoadTable("C", {});
   RunInStages(EnterTargetPosition, {"KZZ99XX"});
-  EXPECT_NEAR(339.958333 - 360, State.TargetLon, 1e-5);
+  EXPECT_NEAR(339.958333 - 360, State.Target.LonDeg, 1e-5);
 }

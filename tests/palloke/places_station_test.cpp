@@ -39,14 +39,14 @@ TEST(SelectStation, LocatorShowsItsPositionUnwrapped) {
   EXPECT_EQ("Pituusaste       24.9583", shown.Row(13));
   EXPECT_EQ(9, State.StationSource);
   EXPECT_TRUE(State.StationName.Empty());
-  EXPECT_NEAR(60.1875, State.StationLat, 1e-9);
-  EXPECT_NEAR(60.1875 / State.DegreesPerRadian, State.StationLatRad, 1e-12);
+  EXPECT_NEAR(60.1875, State.Station.LatDeg, 1e-9);
+  EXPECT_NEAR(60.1875 / State.DegreesPerRadian, State.Station.LatRad, 1e-12);
   EXPECT_EQ(std::string(80, ' '), RowText(10));  // cleared at the end
 
   // A field letter beyond R: the longitude stays beyond 180 on this path.
   StartStationCase();
   RunInStages(SelectStation, {"KTP20LEx"});
-  EXPECT_GT(State.StationLon, 200.0);
+  EXPECT_GT(State.Station.LonDeg, 200.0);
 }
 
 TEST(SelectStation, ListedStationsAreChosenByTheirNumbers) {
@@ -79,7 +79,7 @@ TEST(SelectStation, ListedStationsAreChosenByTheirNumbers) {
   EXPECT_EQ(11, shown.Attributes[15][10]);
   EXPECT_EQ(2, State.StationSource);
   EXPECT_STREQ("Oulu", State.StationName.c_str());
-  EXPECT_NEAR(25.4682, State.StationLon, 1e-9);
+  EXPECT_NEAR(25.4682, State.Station.LonDeg, 1e-9);
   EXPECT_EQ(std::string(80, ' '), RowText(10));  // cleared at the end
 }
 
@@ -92,13 +92,13 @@ TEST(SelectStation, OtherPlaceByCoordinatesWrapsTheLongitude) {
   for (int row = 1; row <= 25; ++row) shown = shown || stops[0].Row(row) == "locator: KP20ME";
   EXPECT_TRUE(shown);
   EXPECT_EQ(10, State.StationSource);
-  EXPECT_NEAR(60.2, State.StationLat, 1e-12);
+  EXPECT_NEAR(60.2, State.Station.LatDeg, 1e-12);
 
   StartStationCase();
   WriteDataFile("QTH.DTA", StationFileBytes({MakeStation("Helsinki", 60.1699, 24.9384)}));
   RunInStages(SelectStation, {"E0{Enter}D10{Enter}200{Enter}x"});
-  EXPECT_NEAR(-160.0, State.StationLon, 1e-12);
-  EXPECT_NEAR(-160.0 / State.DegreesPerRadian, State.StationLonRad, 1e-12);
+  EXPECT_NEAR(-160.0, State.Station.LonDeg, 1e-12);
+  EXPECT_NEAR(-160.0 / State.DegreesPerRadian, State.Station.LonRad, 1e-12);
 }
 
 namespace {

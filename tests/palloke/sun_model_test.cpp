@@ -64,7 +64,7 @@ TEST_F(SunModel, SolarPositionTable) {
   };
   for (const auto& c : cases) {
     SetInstant(c.year, c.month, c.day, c.hour, c.minute);
-    SetTargetPosition(c.lat, c.lon);
+    State.Target = PositionAt(c.lat, c.lon);
     State.RealTimeMode = true;
     ComputeSolarPosition();
     ComputeSunDeclination();
@@ -74,12 +74,12 @@ TEST_F(SunModel, SolarPositionTable) {
     EXPECT_NEAR(c.azimuth, State.SunAzimuthDeg, 0.006) << c.year << "-" << c.month;
   }
   SetInstant(1993, 6, 21, 12, 0);
-  SetTargetPosition(60, 25);
+  State.Target = PositionAt(60, 25);
   ComputeSolarPosition();
   EXPECT_NEAR(0.441, Deg(State.SubsolarLonRad), 0.001);
   EXPECT_NEAR(-24.559, Deg(State.SunLonDiffRad), 0.001);
   SetInstant(1993, 6, 21, 15, 0);
-  SetTargetPosition(70, 170);
+  State.Target = PositionAt(70, 170);
   ComputeSolarPosition();
   EXPECT_NEAR(-44.55, Deg(State.SubsolarLonRad), 0.006);
   EXPECT_NEAR(145.45, Deg(State.SunLonDiffRad), 0.006);
@@ -87,7 +87,7 @@ TEST_F(SunModel, SolarPositionTable) {
 
 TEST_F(SunModel, ElevationAndAzimuthOnlyInRealTimeOrSteppedMode) {
   SetInstant(1993, 6, 21, 6, 30);
-  SetTargetPosition(60, 25);
+  State.Target = PositionAt(60, 25);
   State.TimeHhmm = 630;
   State.SunElevationDeg = 99;
   ComputeSolarPosition();
@@ -219,7 +219,7 @@ TEST_F(SunModel, SunEventTimesTable) {
       {21.3, -157.9, 1993, 6, 21, 1554, 2233, 512, 21, 22},
   };
   for (const auto& c : cases) {
-    SetTargetPosition(c.lat, c.lon);
+    State.Target = PositionAt(c.lat, c.lon);
     SetEventDate(c.year, c.month, c.day);
     SunEventTimes times;
     ComputeSunEventTimes(times);
@@ -231,7 +231,7 @@ TEST_F(SunModel, SunEventTimesTable) {
     EXPECT_EQ(c.day, times.Day[1]) << c.lat;
     EXPECT_EQ(c.setDay, times.Day[2]) << c.lat;
   }
-  SetTargetPosition(70, 25);
+  State.Target = PositionAt(70, 25);
   SetEventDate(1993, 6, 21);
   SunEventTimes times;
   ComputeSunEventTimes(times);
@@ -240,10 +240,10 @@ TEST_F(SunModel, SunEventTimesTable) {
   SetEventDate(1993, 12, 21);
   ComputeSunEventTimes(times);
   EXPECT_FALSE(times.RisesAndSets || times.AboveAllDay);
-  SetTargetPosition(90, 0);
+  State.Target = PositionAt(90, 0);
   ComputeSunEventTimes(times);
   EXPECT_FALSE(times.RisesAndSets);
-  SetTargetPosition(100, 0);
+  State.Target = PositionAt(100, 0);
   ComputeSunEventTimes(times);
   EXPECT_FALSE(times.HasPosition);
 }
@@ -255,9 +255,9 @@ TEST_F(SunModel, SunLonDiffReducedFullyIntoHalfTurn) {
   for (double hour : {0.0, 6.0, 12.0, 18.0}) {
     for (double lon : inRange) {
       SetInstant(1993, 6, 21, hour, 0);
-      SetTargetPosition(60, lon);
+      State.Target = PositionAt(60, lon);
       ComputeSolarPosition();
-      double oneWrap = State.SubsolarLonRad - State.TargetLonRad;
+      double oneWrap = State.SubsolarLonRad - State.Target.LonRad;
       if (oneWrap < -3.14159265359) oneWrap += State.TwoPi;
       else if (oneWrap > 3.14159265359) oneWrap -= State.TwoPi;
       if (std::fabs(oneWrap) <= 3.14159265359) {
@@ -267,17 +267,17 @@ TEST_F(SunModel, SunLonDiffReducedFullyIntoHalfTurn) {
     const double farOut[][2] = {{640, 280}, {1000, 280}, {-1000, -280}, {25 + 360 * 1000, 25}};
     for (const auto& pair : farOut) {
       SetInstant(1993, 6, 21, hour, 0);
-      SetTargetPosition(60, pair[1]);
+      State.Target = PositionAt(60, pair[1]);
       ComputeSolarPosition();
       const double nearDiff = State.SunLonDiffRad;
-      SetTargetPosition(60, pair[0]);
+      State.Target = PositionAt(60, pair[0]);
       ComputeSolarPosition();
       EXPECT_LE(std::fabs(State.SunLonDiffRad), M_PI) << pair[0];
       EXPECT_NEAR(nearDiff, State.SunLonDiffRad, 1e-6) << pair[0];
     }
     for (double lon : {1e30, -1e30, 1.7e38}) {
       SetInstant(1993, 6, 21, hour, 0);
-      SetTargetPosition(60, lon);
+      State.Target = PositionAt(60, lon);
       ComputeSolarPosition();
       EXPECT_LE(std::fabs(State.SunLonDiffRad), M_PI) << lon;
     }
@@ -287,7 +287,7 @@ TEST_F(SunModel, SunLonDiffReducedFullyIntoHalfTurn) {
 // Far-out and broken longitudes end the search: events or none, never a hang.
 TEST_F(SunModel, SunEventsEndForAnyLongitude) {
   for (double lon : {640.0, 1000.0, -1000.0, 1e6, 1e30, -1e30, 1.7e38, double(INFINITY), double(NAN)}) {
-    SetTargetPosition(60, lon);
+    State.Target = PositionAt(60, lon);
     SetEventDate(1993, 6, 21);
     SunEventTimes times;
     ComputeSunEventTimes(times);
@@ -299,7 +299,7 @@ TEST_F(SunModel, SunEventsEndForAnyLongitude) {
     }
   }
   // A far-out longitude finds the noon of the same meridian's sun.
-  SetTargetPosition(60.17, 24.94 + 720);
+  State.Target = PositionAt(60.17, 24.94 + 720);
   SetEventDate(1993, 6, 21);
   SunEventTimes times;
   ComputeSunEventTimes(times);

@@ -26,7 +26,7 @@ std::string SunEventsFor(double lat, double lon, int year, int month, int day) {
   State.EventDay = day;
   State.EventDayNumber = DayOfYear(year, month, day);
   State.SunMapDrawing = false;
-  SetTargetPosition(lat, lon);
+  State.Target = PositionAt(lat, lon);
   QueueKeys("abc");  // one key after each event
   ShowSunEvents();
   return State.SunEventsLine.c_str();
@@ -59,7 +59,7 @@ TEST(SunEvents, LineGrowsOnRowThreeWithAPauseAfterEachEvent) {
   State.EventMonth = 6;
   State.EventDay = 21;
   State.EventDayNumber = 172;
-  SetTargetPosition(60.17, 24.94);
+  State.Target = PositionAt(60.17, 24.94);
   QueueKeys("{F1}bc");  // a function key is one pause, not two
   ShowSunEvents();
   EXPECT_EQ("AURINKO Nousu UTC 0106 21. 6. Keskip. UTC 1022 21. 6. Lasku UTC 1939 21. 6.",
@@ -80,7 +80,7 @@ TEST(SunLines, RealTimeLine) {
   State.UtcOffsetHours = 2;
   State.RealTimeMode = true;
   State.SunMapDrawing = false;
-  SetTargetPosition(60, 25);
+  State.Target = PositionAt(60, 25);
   ReadClockDate();
   ReadClockTime();
   ShowRealTimeSun();

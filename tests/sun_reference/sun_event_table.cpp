@@ -20,7 +20,7 @@ int main() {
       std::fprintf(stderr, "month %d is not 1..12\n", month);
       return 2;
     }
-    SetTargetPosition(lat, NormalizeLongitude(lon));
+    State.Target = PositionAt(lat, NormalizeLongitude(lon));
     State.EventYear = year;
     State.EventMonth = static_cast<int16_t>(month);
     State.EventDay = day;

@@ -52,14 +52,14 @@ int main(int argc, char** argv) {
   State.MapColour = 10;
   LoadAndDrawMap();
 
-  SetStationPosition(values[0], values[1]);
+  State.Station = PositionAt(values[0], values[1]);
   State.StationSource = kStationFromCoordinates;
   DrawStationMark();
-  SetTargetPosition(values[2], values[3]);
+  State.Target = PositionAt(values[2], values[3]);
   State.TargetName.Assign("Kohde");
-  ComputeBearingAndDistance();
-  if (!State.SamePlaceFlag) ToggleTargetMark();
-  if (!State.SamePlaceFlag && !State.AntipodeFlag) DrawGreatCirclePath();
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
+  if (!State.Course.SamePlace()) ToggleTargetMark();
+  if (!State.Course.SamePlace() && !State.Course.Antipode()) DrawGreatCirclePath();
 
   State.CalcYear = values[4];
   State.CalcMonth = static_cast<int16_t>(values[5]);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   DrawSunOverlay();
 
   GotoXY(1, 1);
-  WritePromptBuffered(State.ResultLine.c_str());
+  WritePromptBuffered(ResultLineText(State.Course, State.Target));
   ReadKey();
   ExitProgram(0);
 }
