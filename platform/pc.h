@@ -22,10 +22,11 @@ void StartPc(const char* programName);
 // nothing is left on it, then the listing collected for the printer is
 // sent, or kept in its file, which is named on standard error.
 [[noreturn]] void EndProgramOnSignal(int signalNumber);
-// Adds a report that goes to standard error when the program ends, however
-// it ends, once the screen is closed: `report` gives its lines (UTF-8, each
-// with its line end), or nothing when there is nothing to tell.
-void AddEndReport(std::string (*report)());
+// The program's last acts, before its screen closes (PALLOKE parks the
+// antenna); the text the action returns (UTF-8 lines) goes to standard
+// error once the screen is gone. ExitProgram and an end on a signal call
+// it, once.
+void SetProgramEndAction(std::string (*action)());
 
 // -------------------------------------------------------------- text screen
 

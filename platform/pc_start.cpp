@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include "common/cp437.h"
 #include "platform/backend.h"
@@ -83,18 +82,20 @@ int64_t ClockSetting(const char* programName) {
   return start;
 }
 
-std::vector<std::string (*)()>& EndReports() {
-  static std::vector<std::string (*)()> reports;
-  return reports;
+std::string (*EndAction)() = nullptr;
+
+// Once: a second end (a signal during the action) goes on without it.
+std::string RunEndAction() {
+  std::string (*action)() = EndAction;
+  EndAction = nullptr;
+  return action ? action() : std::string();
 }
 
 // The screen is gone: what the printer could not take (and where it is
-// kept), the data files that could not be read and the program's own
-// reports go to stderr.
+// kept), and the data files that could not be read, go to stderr.
 void ReportWhatWasNotDone(bool printed) {
   if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
   std::fputs(TakeDataFileComplaints().c_str(), stderr);
-  for (const auto report : EndReports()) std::fputs(report().c_str(), stderr);
   const std::string unsaved = PrinterUnsavedText();
   if (!unsaved.empty()) std::fputs(unsaved.c_str(), stderr);
   std::fflush(nullptr);
@@ -107,12 +108,6 @@ void FinishOnUnexpectedExit() {
 }
 
 }  // namespace
-
-void AddEndReport(std::string (*report)()) {
-  for (const auto known : EndReports())
-    if (known == report) return;
-  EndReports().push_back(report);
-}
 
 void StartPc(const char* programName) {
   PrinterStart(programName);
@@ -153,17 +148,23 @@ void StartPc(const char* programName) {
   TextMode();
 }
 
+void SetProgramEndAction(std::string (*action)()) { EndAction = action; }
+
 void ExitProgram(int exitCode) {
   MarkProgramEnding();
+  const std::string endReport = RunEndAction();
   const bool printed = PrinterFinish();
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
+  std::fputs(endReport.c_str(), stderr);
   ReportWhatWasNotDone(printed);
   std::exit(exitCode);
 }
 
 void EndProgramOnSignal(int signalNumber) {
   MarkProgramEnding();
+  const std::string endReport = RunEndAction();
   if (ActiveBackend) ActiveBackend->CloseForSignal();
+  std::fputs(endReport.c_str(), stderr);
   // The screen that named a kept listing is gone with the terminal: the
   // file is named again on stderr.
   const bool printed = PrinterFinish();

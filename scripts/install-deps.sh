@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian, only what is missing.
 # Usage: scripts/install-deps.sh [run|test]
 set -euo pipefail
-want=(cmake g++ make pkg-config gettext libsdl2-dev libncurses-dev libchafa-dev libgtest-dev)
+want=(cmake g++ make pkg-config gettext libsdl2-dev libncurses-dev libchafa-dev libexpat1-dev libgtest-dev)
 if [ "${1:-run}" = test ]; then
   want+=(clang libclang-rt-14-dev xvfb xdotool x11-utils tmux xterm libx11-dev python3
          libhamlib-dev libhamlib-utils python3-ephem libnova-dev cups cups-client cups-bsd

@@ -3,14 +3,16 @@
 #include "palloke/rotator/antenna_turning.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "common/cp437.h"
-#include "common/number_format.h"
+#include "common/fill_in.h"
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/antenna_aim.h"
 #include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
@@ -19,7 +21,8 @@ namespace {
 
 constexpr int kMessageRow = 25;
 constexpr int kMessageColumn = 14;
-constexpr int kBlinkColumn = 50;  // where "odota" stands in the waiting text
+constexpr int kBlinkColumn = 50;      // where "odota" stands in the waiting text
+constexpr size_t kMessageWidth = 46;  // the turning messages fill this much of row 25
 constexpr long kDefaultTimeoutMs = 120000;
 
 void WriteRow25(int column, const std::string& text) {
@@ -61,9 +64,7 @@ bool AntennaTurn::Start() {
   }
   CheckRotatorMode();
   if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
-
-  double azimuth = 0;
-  if (!AzimuthWithinRange(rotator.Range(), State.RotatorBearing, azimuth) || !rotator.StartTurn(azimuth)) return false;
+  if (!StartTurnToBearing(rotator, State.RotatorBearing)) return false;
   running_ = true;
   startMs_ = ClockMs();
   timeoutMs_ = RotatorTimeoutMs();
@@ -93,7 +94,11 @@ bool AntennaTurn::Poll() {
   // to a bearing the screen said was not reached.
   if (progress == TurnProgress::kLost) rotator.Stop();
   if (progress == TurnProgress::kArrived || timedOut) {
-    End(timedOut);
+    running_ = false;
+    GotoXY(kMessageColumn, kMessageRow);
+    ConWrite("\x07");
+    WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
+                         : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
     return false;
   }
   // Switched to manual while turning: the user steers now, so the wait
@@ -107,42 +112,44 @@ bool AntennaTurn::Poll() {
   return true;
 }
 
-// Esc gives up the wait, so a stuck rotator never holds the program for
-// the whole time-out; it ends as the time-out does.
-void AntennaTurn::GiveUp() {
-  if (running_) End(true);
-}
-
+// Esc stops the antenna, so a stuck or wrong turn never holds the program
+// for the whole time-out.
 void AntennaTurn::Stop() {
   if (!running_) return;
   running_ = false;
-  Rotator& rotator = SteeredRotator();
-  rotator.Stop();
-  double azimuth = 0;
-  GotoXY(kMessageColumn, kMessageRow);
-  if (rotator.Position(azimuth)) {
-    // TRANSLATORS: exactly 38 cells: the bearing follows in 7 cells
-    WritePrompt(Tr("Antennin ohjaus: pys\x84ytetty suuntaan  ") + FormatFixed(azimuth, 5, 1) + "  ");
-  } else {
-    // TRANSLATORS: exactly 45 cells
-    WritePrompt(Tr("Antennin ohjaus: k\x84\x84nt\x94 pys\x84ytetty           "));
-  }
-}
-
-void AntennaTurn::End(bool timedOut) {
-  running_ = false;
+  // Sent at once, before anything else is asked of the rotator.
+  double stoppedAtDeg = 0;
+  const bool known = StopTurn(SteeredRotator(), stoppedAtDeg);
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");
-  WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
-                       : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
+  WritePrompt(StoppedMessage(known, stoppedAtDeg));
 }
 
 bool TurnAntenna() {
   AntennaTurn turn;
   if (!turn.Start()) return false;
   while (turn.Running()) {
-    if (DelayUnlessEscape(kTurnBlinkHalfMs)) turn.GiveUp();
+    if (DelayUnlessEscape(kTurnBlinkHalfMs)) turn.Stop();
     else turn.Poll();
   }
   return true;
+}
+
+std::string StoppedMessage(bool known, double bearingDeg) {
+  std::string text;
+  if (known) {
+    // Tenths as the screen shows bearings: 0.0 ... 359.9.
+    const long tenths = std::lround(bearingDeg * 10) % 3600;
+    char bearing[16];
+    std::snprintf(bearing, sizeof bearing, "%ld.%ld", tenths / 10, tenths % 10);
+    // TRANSLATORS: at most 41 cells besides the bearing (up to 5 cells) in place of %s
+    text = FillIn(Tr("Antennin ohjaus: Pys\x84ytetty, suunta %s"), {bearing});
+  } else {
+    // The card has no stop and no position reading: no further value is
+    // sent, the card finishes what it was sent.
+    // TRANSLATORS: at most 46 cells
+    text = Tr("Antennin ohjaus: Keskeytetty");
+  }
+  text.resize(kMessageWidth, ' ');
+  return text;
 }

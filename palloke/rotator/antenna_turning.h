@@ -3,25 +3,26 @@
 // with the messages in row 25.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Steering.Mode follows the rotator's switch; the manual-mode message in row 25
 // is shown, or removed when the switch is back on automatic.
 void CheckRotatorMode();
-// Turns the antenna to State.RotatorBearing (the azimuth within the
-// rotator's range) and waits for it, or makes the set-up's check while
-// Steering.CheckPending is set. The wait ends on arrival, the time-out, Esc,
-// the switch to manual, or a rotator lost (as the time-out). True when the
-// turn was sent (whether the antenna then arrived or not); false when no
-// turn could start: not ready, on manual, out of range, refused, or the
-// check made.
+// Turns the antenna to State.RotatorBearing, within the rotator's range
+// from where it stands (antenna_aim.h), and waits for it, or makes the
+// set-up's check while Steering.CheckPending is set. The wait ends on
+// arrival, the time-out, Esc (which stops the antenna), the switch to
+// manual, or a rotator lost (as the time-out). True when the turn was sent
+// (whether the antenna then arrived, was stopped or not); false when no
+// turn could start: not ready, on manual, refused, or the check made.
 bool TurnAntenna();
 // Each pass of the waiting display shows "odota" for this long, then blanks
 // it for as long: it blinks, and the rotator is asked a few times a second.
 constexpr int kTurnBlinkHalfMs = 200;
 
 // A turn that its screen polls, so that the screen can go on updating while
-// the antenna turns (TurnAntenna is one that waits). The same turn and the
-// same messages in row 25.
+// the antenna turns (TurnAntenna is one that waits on it). The same turn
+// and the same messages in row 25.
 class AntennaTurn {
  public:
   // Starts the turn to State.RotatorBearing, or makes the set-up's check,
@@ -32,16 +33,12 @@ class AntennaTurn {
   // and ends the turn (arrival, time-out, a rotator lost, manual) with its
   // message; true while the turn goes on.
   bool Poll();
-  // The wait given up (Esc): ends with the time-out's message.
-  void GiveUp();
-  // Stops the antenna where it is (the rotator's stop) and says so, with
-  // where it stands when the rotator tells.
+  // Esc: stops the antenna where it is and says where that is.
   void Stop();
   bool Running() const { return running_; }
 
  private:
   void ShowWaiting();
-  void End(bool timedOut);
 
   bool running_ = false;
   bool blinkOn_ = false;
@@ -52,3 +49,7 @@ class AntennaTurn {
 // How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
 // seconds when set to a positive number, else 120 s.
 long RotatorTimeoutMs();
+// Row 25 after Esc stopped a turn (46 cells): where the antenna stopped,
+// bearing 0..360, when the rotator can say (`known`), else that the wait was
+// given up (the card).
+std::string StoppedMessage(bool known, double bearingDeg);

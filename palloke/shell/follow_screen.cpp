@@ -49,9 +49,6 @@ DxFollower& Follower() {
   return follower;
 }
 
-// What was ignored over the whole run, on standard error at the end.
-std::string FollowEndReport() { return Follower().IgnoredReport(); }
-
 // The time as the real-time display writes it: UTC of the PC clock.
 std::string UtcClockText() {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
@@ -246,7 +243,6 @@ void FollowScreen::Run() {
   wsjtx.Take = [](const std::string& bytes, uint64_t nowMs) { Follower().Take(bytes, nowMs); };
   wsjtx.TakeOversized = [] { Follower().TakeOversized(); };
   inputs_.Add(wsjtx);
-  AddEndReport(FollowEndReport);
   inputs_.OpenAll();
   ShowWaiting();
   ShowStatus();
@@ -271,6 +267,8 @@ void FollowScreen::Run() {
 }
 
 }  // namespace
+
+std::string FollowEndReport() { return Follower().IgnoredReport(); }
 
 void RunFollowScreen() {
   FollowScreen screen;

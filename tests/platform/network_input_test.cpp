@@ -99,22 +99,23 @@ TEST(NetworkInput, ATakenPortAndBadAddressesAreToldNotWaitedOn) {
     const char* problem;
   };
   const Case cases[] = {
-      {"", "ei ole muotoa OSOITE:PORTTI"},
-      {"127.0.0.1", "ei ole muotoa OSOITE:PORTTI"},
-      {"127.0.0.1:", "ei ole muotoa OSOITE:PORTTI"},
-      {":2237", "ei ole muotoa OSOITE:PORTTI"},
-      {"127.0.0.1:22x7", "ei ole muotoa OSOITE:PORTTI"},
-      {"::1:2237", "ei ole muotoa OSOITE:PORTTI"},
-      {"127.0.0.1:123456", "ei ole muotoa OSOITE:PORTTI"},
-      {"127.0.0.1:0", "portti ei ole 1...65535"},
-      {"127.0.0.1:65536", "portti ei ole 1...65535"},
+      {"", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1:", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {":2237", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1:22x7", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1:123456", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1:0", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      {"127.0.0.1:65536", "ei ole muotoa OSOITE:PORTTI (1...65535)"},
+      // No name is looked up for a port of ours.
+      {"wsjtx-host:2237", "osoite ei ole numeroin"},
   };
   for (const Case& c : cases) {
     problem.clear();
     EXPECT_EQ(-1, OpenDatagramInput(c.address, problem)) << c.address;
     EXPECT_EQ(c.problem, problem) << c.address;
   }
-  // A name of the machine's own (from /etc/hosts) is looked up.
+  // localhost is the loopback address.
   const int port = FreePort();
   const int input = OpenDatagramInput("localhost:" + std::to_string(port), problem);
   EXPECT_GE(input, 0) << problem;
