@@ -2,8 +2,8 @@
 #include "common/info_options.h"
 #include "common/translation.h"
 #include "palloke/rotator/antenna_park.h"
-#include "palloke/shell/follow_screen.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/follow_screen.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
