@@ -1,8 +1,14 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <cstdio>
+#include <string>
+
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/map/map_choice.h"
+#include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/chart_command.h"
 #include "palloke/shell/follow_screen.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
@@ -15,10 +21,13 @@ const char kUsage[] =
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
     "  --help, --version  this text; the version\n"
+    "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n"
     "Settings (environment):\n"
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
     "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
+    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
     "  PALLOKE_ROTATOR_RANGE=MIN:MAX  PALLOKE_PARK=DEG (the antenna's park)\n"
     "  PALLOKE_N1MM=HOST:PORT (127.0.0.1:12040), PALLOKE_N1MM_ROTOR=NAME,\n"
     "    PALLOKE_N1MM_HEADING_PORT=PORT (13010), PALLOKE_PSTROTATOR=HOST:PORT\n"
@@ -44,6 +53,12 @@ std::string LastActs() { return LastRotatorActs() + FollowEndReport(); }
 int main(int argc, char** argv) {
   StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
+  std::string settingError;
+  if (!MapViewFromSettings(State.MapView, settingError)) {
+    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
+    return 2;
+  }
   CheckRotatorSettings();
   StartPc("palloke");
   SetProgramEndAction(LastActs);

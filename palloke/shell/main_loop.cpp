@@ -8,6 +8,7 @@
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -139,6 +140,7 @@ void AskForAnotherTarget() {
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
   if (GreatCirclePathDots().Count() > 0) EraseMapPath();
+  AllowMapSwitch(false);
   if (!another) ShowEndScreen();
   ClearReadoutRows();
   ClearLongPathLine();
@@ -156,11 +158,13 @@ void RunOnePass() {
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;
+  AllowMapSwitch(false);  // the searches take a typed A
   if (!ChooseTarget()) {
     AfterDisplay();
     return;
   }
   ShowMapWithStation();
+  AllowMapSwitch(true);
   if (State.TargetSource == TargetSourceKind::kFollow) {
     RunFollowScreen();
     return;
