@@ -10,6 +10,7 @@
 #include "common/translation.h"
 #include "platform/backend.h"
 #include "platform/end_signals.h"
+#include "platform/hot_keys.h"
 #include "platform/network_wait.h"
 #include "platform/udp_endpoint.h"
 
@@ -79,13 +80,17 @@ bool AnyDescriptorReadable(const std::vector<int>& fds) {
   return !polled.empty() && ::poll(polled.data(), polled.size(), 0) > 0;
 }
 
+// A hot key is acted on here, as the key waits do, and is no key for the
+// caller, which would otherwise wait in ReadKey for one more.
 bool WaitForKeyOrDatagram(int timeoutMs, const std::vector<int>& moreDescriptors) {
   EndOnPendingSignal();
+  TakeWaitingHotKeys();
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
   std::vector<int> fds = OpenDatagramDescriptors();
   fds.insert(fds.end(), moreDescriptors.begin(), moreDescriptors.end());
-  if (fds.empty()) return ActiveBackend->WaitForKey(timeoutMs) || !Pc.KeyQueue.empty();
-  if (AnyDescriptorReadable(fds)) return false;
-  return ActiveBackend->WaitForKeyOrInput(timeoutMs, fds) || !Pc.KeyQueue.empty();
+  if (fds.empty()) ActiveBackend->WaitForKey(timeoutMs);
+  else if (!AnyDescriptorReadable(fds)) ActiveBackend->WaitForKeyOrInput(timeoutMs, fds);
+  TakeWaitingHotKeys();
+  return !Pc.KeyQueue.empty();
 }
