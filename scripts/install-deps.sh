@@ -11,6 +11,8 @@ if [ "${1:-run}" = test ]; then
   # (hamradio-files .. console-data are inputs of the data and font converters,
   # checked by tests; wsjtx is followed by the follow screen's test; the last
   # five build and check the Debian package)
+  # Zones of half hours for the clock offset's test
+  want+=(tzdata)
   # The map converter runs on node; npm may come with node or on its own.
   command -v node >/dev/null || want+=(nodejs)
   command -v npm >/dev/null || want+=(npm)

@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cctype>
 #include <cmath>
@@ -185,6 +186,10 @@ bool WriteAzimuthalChart(const std::string& path, const ChartStation& station, c
     status = cairo_surface_write_to_png(surface, path.c_str());
   }
   cairo_surface_destroy(surface);
+  // The chart is the program's last work: cairo's and fontconfig's caches
+  // go with it, so that nothing is left allocated at the end.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     error = "cannot write " + path + ": " + cairo_status_to_string(status);
     return false;

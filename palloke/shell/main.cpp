@@ -34,15 +34,19 @@ const char kUsage[] =
     "    (127.0.0.1:12000): the loggers' rotor packets on the follow screen\n"
     "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
     "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
+    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
+    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+
+// The keys are those of the Finnish screens; a translation names its own.
+const char kKeys[] = TrNoop(
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
     "  round the great circle, and P again back to the short way; Esc stops a\n"
-    "  turn of the antenna.\n"
-    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
-    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
-    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+    "  turn of the antenna. F4 ends the program at the start screens and at\n"
+    "  every question (the listing kept as at any other end).\n");
 
 // The program's last acts: the antenna to its park, and the reports of
 // the network inputs for standard error.
@@ -52,7 +56,8 @@ std::string LastActs() { return LastRotatorActs() + FollowEndReport(); }
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  const std::string usage = std::string(kUsage) + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
+  if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
   if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   std::string settingError;
   if (!MapViewFromSettings(State.MapView, settingError)) {
