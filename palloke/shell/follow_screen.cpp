@@ -53,9 +53,9 @@ DxFollower& Follower() {
 std::string UtcClockText() {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
-  const int utHour = ((hour - State.UtcOffsetHours) % 24 + 24) % 24;
+  const int utMinutes = ((hour * 60 + minute - State.UtcOffsetMinutes) % 1440 + 1440) % 1440;
   char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%02d", utHour, minute, second);
+  std::snprintf(text, sizeof text, "%02d.%02d.%02d", utMinutes / 60, utMinutes % 60, second);
   return text;
 }
 
