@@ -1,8 +1,9 @@
 #include "palloke/follow/follow_inputs.h"
 
-#include <cstdlib>
 
+#include "common/settings.h"
 #include "platform/network_input.h"
+#include "platform/udp_endpoint.h"
 
 namespace {
 // Datagrams taken from one input at one wake: a flood cannot keep the
@@ -11,8 +12,16 @@ constexpr int kDatagramsPerWake = 64;
 }  // namespace
 
 std::string WsjtxListenAddress() {
-  const char* setting = std::getenv("PALLOKE_WSJTX");
-  return setting && *setting ? setting : kWsjtxDefaultAddress;
+  const SettingValue value = Setting("wsjtx");
+  return value.Given() ? value.Text : kWsjtxDefaultAddress;
+}
+
+void CheckFollowSettings() {
+  const SettingValue value = Setting("wsjtx");
+  std::string host;
+  int port = 0;
+  if (value.Given() && !SplitHostAndPort(value.Text, host, port))
+    RefuseSetting(value, "is not HOST:PORT with a port 1...65535");
 }
 
 void FollowInputs::OpenAll() {

@@ -10,9 +10,14 @@
 
 // WSJT-X's default UDP server, where it sends unless told otherwise.
 constexpr char kWsjtxDefaultAddress[] = "127.0.0.1:2237";
-// Where the follow screen listens for WSJT-X and JTDX: PALLOKE_WSJTX
-// (HOST:PORT) when set, else the default. The one place it is read.
+// Where the follow screen listens for WSJT-X and JTDX: the wsjtx setting
+// (--wsjtx, PALLOKE_WSJTX, the settings file; HOST:PORT) when given, else
+// the default. The one place it is read.
 std::string WsjtxListenAddress();
+// At the start: a wsjtx setting that is no HOST:PORT ends the program as
+// the other settings do (exit code 2, naming it); whether the address can
+// be bound is told on the follow screen.
+void CheckFollowSettings();
 
 struct FollowInput {
   std::string Name;                                                    // named in messages ("WSJT-X")
