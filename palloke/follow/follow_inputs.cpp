@@ -1,6 +1,5 @@
 #include "palloke/follow/follow_inputs.h"
 
-
 #include "common/settings.h"
 #include "platform/network_input.h"
 #include "platform/udp_endpoint.h"
