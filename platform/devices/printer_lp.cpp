@@ -20,6 +20,9 @@ namespace {
 constexpr int kJobTimeLimitMs = 60000;
 constexpr size_t kErrorTextLimit = 4096;
 constexpr int kExecFailedExit = 127;
+// After this long a job that the program's end waits for is told about on
+// standard error: the terminal has been given back and shows nothing else.
+constexpr int kSlowJobNoteMs = 1000;
 
 std::string FirstLine(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
@@ -101,6 +104,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   const int64_t deadline = MonotonicMs() + kJobTimeLimitMs;
   // A signal to end the program breaks the job off: its lines are kept.
   const int signalsBefore = EndSignalCount();
+  EnterPrintWait(pid);
+  const bool screenGone = ProgramEnding() && PendingEndSignal() != 0;
+  const int64_t noteAt = MonotonicMs() + kSlowJobNoteMs;
+  bool noted = false;
   if (utf8Text.empty()) {
     close(inputFd);
     inputFd = -1;
@@ -113,6 +120,13 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     }
     if (exited && !errorsOpen) break;
     const int64_t left = deadline - MonotonicMs();
+    if (screenGone && !noted && MonotonicMs() >= noteAt) {
+      noted = true;
+      SayWithoutWaiting(title + ": " +
+                        Cp437ToUtf8(Tr("tulostetta l\x84hetet\x84\x84n viel\x84 kirjoittimelle; "
+                                       "uusi Ctrl-C j\x84tt\x84\x84 sen talteen tiedostoon")) +
+                        "\n");
+    }
     brokenOff = EndSignalCount() != signalsBefore;
     if (left <= 0 || brokenOff) {
       if (!exited) {
@@ -153,6 +167,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
       }
     }
   }
+  LeavePrintWait();
   if (inputFd >= 0) close(inputFd);
   close(errors[0]);
   sigaction(SIGPIPE, &previous, nullptr);
