@@ -122,10 +122,9 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     const int64_t left = deadline - MonotonicMs();
     if (screenGone && !noted && MonotonicMs() >= noteAt) {
       noted = true;
-      SayWithoutWaiting(title + ": " +
-                        Cp437ToUtf8(Tr("tulostetta l\x84hetet\x84\x84n viel\x84 kirjoittimelle; "
-                                       "uusi Ctrl-C j\x84tt\x84\x84 sen talteen tiedostoon")) +
-                        "\n");
+      const char* const note = Tr(
+          "tulostetta l\x84hetet\x84\x84n viel\x84 kirjoittimelle; uusi Ctrl-C j\x84tt\x84\x84 sen talteen tiedostoon");
+      SayWithoutWaiting(title + ": " + Cp437ToUtf8(note) + "\n");
     }
     brokenOff = EndSignalCount() != signalsBefore;
     if (left <= 0 || brokenOff) {
