@@ -31,6 +31,11 @@ std::string FirstLine(const std::string& text) {
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+const char* SlowJobNote() {
+  // TRANSLATORS: at most 100 cells: a line on standard error
+  return Tr("tulostetta l\x84hetet\x84\x84n yh\x84; uusi Ctrl-C tallentaa sen tiedostoon");
+}
+
 }  // namespace
 
 bool ValidQueueName(const std::string& queue) {
@@ -122,9 +127,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     const int64_t left = deadline - MonotonicMs();
     if (screenGone && !noted && MonotonicMs() >= noteAt) {
       noted = true;
-      const char* const note = Tr(
-          "tulostetta l\x84hetet\x84\x84n viel\x84 kirjoittimelle; uusi Ctrl-C j\x84tt\x84\x84 sen talteen tiedostoon");
-      SayWithoutWaiting(title + ": " + Cp437ToUtf8(note) + "\n");
+      SayWithoutWaiting(title + ": " + Cp437ToUtf8(SlowJobNote()) + "\n");
     }
     brokenOff = EndSignalCount() != signalsBefore;
     if (left <= 0 || brokenOff) {

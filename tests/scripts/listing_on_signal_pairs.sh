@@ -103,7 +103,7 @@ kill -TERM "$(cat "$work/pid")"
 for _ in $(seq 100); do [ -e "$work/lp_waiting" ] && break; sleep 0.1; done
 [ -e "$work/lp_waiting" ] || fail "lp was never started"
 for _ in $(seq 50); do grep -q "Ctrl-C" "$work/err" && break; sleep 0.1; done
-grep -q "linkaari: tulostetta lähetetään vielä kirjoittimelle; uusi Ctrl-C jättää sen talteen tiedostoon" "$work/err" ||
+grep -q "linkaari: tulostetta lähetetään yhä; uusi Ctrl-C tallentaa sen tiedostoon" "$work/err" ||
   fail "nothing on stderr while lp hangs: [$(cat "$work/err")]"
 keys C-c
 ended 143
