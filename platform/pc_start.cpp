@@ -83,6 +83,14 @@ int64_t ClockSetting(const char* programName) {
 }
 
 bool whatWasNotDoneReported = false;
+std::string (*EndAction)() = nullptr;
+
+// Once: a second end (a signal during the action) goes on without it.
+std::string RunEndAction() {
+  std::string (*action)() = EndAction;
+  EndAction = nullptr;
+  return action ? action() : std::string();
+}
 
 // The screen is gone: what the printer could not take (and where it is
 // kept), and the data files that could not be read, go to stderr.
@@ -146,17 +154,23 @@ void StartPc(const char* programName) {
   TextMode();
 }
 
+void SetProgramEndAction(std::string (*action)()) { EndAction = action; }
+
 void ExitProgram(int exitCode) {
   MarkProgramEnding();
+  const std::string endReport = RunEndAction();
   const bool printed = PrinterFinish();
   if (ActiveBackend) ActiveBackend->Shutdown(exitCode);
+  std::fputs(endReport.c_str(), stderr);
   ReportWhatWasNotDone(printed);
   std::exit(exitCode);
 }
 
 void EndProgramOnSignal(int signalNumber) {
   MarkProgramEnding();
+  const std::string endReport = RunEndAction();
   if (ActiveBackend) ActiveBackend->CloseForSignal();
+  std::fputs(endReport.c_str(), stderr);
   // The screen that named a kept listing is gone with the terminal: the
   // file is named again on stderr.
   const bool printed = PrinterFinish();

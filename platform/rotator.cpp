@@ -1,4 +1,4 @@
-// The direct rotators behind PC_LPT1/PC_LPT2, and the range rule.
+// The direct rotators behind PC_LPT1/PC_LPT2.
 #include "platform/rotator.h"
 
 #include <cassert>
@@ -16,16 +16,6 @@ struct DirectSlot {
 DirectSlot Slots[2];
 
 }  // namespace
-
-bool AzimuthWithinRange(const RotatorRange& range, double bearingDeg, double& azimuthDeg) {
-  for (double candidate : {bearingDeg, bearingDeg - 360, bearingDeg + 360}) {
-    if (candidate >= range.MinAzimuthDeg && candidate <= range.MaxAzimuthDeg) {
-      azimuthDeg = candidate;
-      return true;
-    }
-  }
-  return false;
-}
 
 Rotator* DirectRotatorOnPort(int lptNumber) {
   assert(lptNumber == 1 || lptNumber == 2);

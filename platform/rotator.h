@@ -37,8 +37,9 @@ class Rotator {
   // (the card: its sweep of all values; a daemon: that it reports a
   // position). Does not leave the antenna on a new bearing.
   virtual bool ConfirmAutomatic() = 0;
-  // Sends the antenna towards `azimuthDeg` (within Range(); see
-  // AzimuthWithinRange) and returns at once; false when nothing was sent.
+  // Sends the antenna towards `azimuthDeg` (within Range(); the program
+  // picks it with StartTurnToBearing, palloke/rotator/antenna_aim.h) and
+  // returns at once; false when nothing was sent.
   virtual bool StartTurn(double azimuthDeg) = 0;
   // How the last turn is doing. Each call may ask the device once.
   virtual TurnProgress Progress() = 0;
@@ -52,11 +53,6 @@ class Rotator {
   // text from a device is already made visible (control characters as '?').
   virtual std::string Message() = 0;
 };
-
-// The azimuth within `range` that stands for compass bearing `bearingDeg`
-// (0..360): the bearing itself when the range holds it, else bearing - 360
-// or bearing + 360; false when none of them is in the range.
-bool AzimuthWithinRange(const RotatorRange& range, double bearingDeg, double& azimuthDeg);
 
 // The rotator that PC_LPT1 or PC_LPT2 names when it is not a card on the
 // parallel port ("rotctld:HOST:PORT"); null for a card setting (sim:,

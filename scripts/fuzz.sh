@@ -18,7 +18,8 @@ if [ ${#names[@]} -eq 0 ]; then
   for dir in "$top"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
 fi
 # The program's own files are fed whole; larger inputs only slow the search.
-max_len() { case $1 in karpiste) echo 6408 ;; csv|key_script) echo 4096 ;; *) echo 2048 ;; esac; }
+# A rotor packet one byte over the datagram limit is still tried.
+max_len() { case $1 in karpiste) echo 6408 ;; csv|key_script) echo 4096 ;; *_packet) echo 2049 ;; *) echo 2048 ;; esac; }
 declare -A pids
 for name in "${names[@]}"; do
   [ -x "$build/fuzz/fuzz_$name" ] || { echo "no fuzz target $name" >&2; exit 1; }

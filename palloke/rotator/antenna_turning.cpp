@@ -3,13 +3,16 @@
 #include "palloke/rotator/antenna_turning.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "common/cp437.h"
+#include "common/fill_in.h"
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/antenna_aim.h"
 #include "palloke/rotator/rotator_steering.h"
 #include "palloke/rotator/steered_rotator.h"
 #include "platform/pc.h"
@@ -18,7 +21,9 @@ namespace {
 
 constexpr int kMessageRow = 25;
 constexpr int kMessageColumn = 14;
-constexpr int kBlinkColumn = 50;  // where "odota" stands in the waiting text
+constexpr int kBlinkColumn = 50;
+constexpr size_t kMessageWidth =
+    46;  // the turning messages fill this much of row 25  // where "odota" stands in the waiting text
 constexpr long kDefaultTimeoutMs = 120000;
 // Each pass of the waiting display shows "odota" for this long, then blanks
 // it for as long: it blinks, and the card is asked a few times a second.
@@ -63,8 +68,7 @@ bool TurnAntenna() {
   CheckRotatorMode();
   if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
 
-  double azimuth = 0;
-  if (!AzimuthWithinRange(rotator.Range(), State.RotatorBearing, azimuth) || !rotator.StartTurn(azimuth)) return false;
+  if (!StartTurnToBearing(rotator, State.RotatorBearing)) return false;
 
   // TRANSLATORS: exactly 45 cells: the word in cells 37-41 blinks (8 cells from cell 37 are blanked)
   const std::string waiting = Tr("Antennin ohjaus: Suunta muuttuu ... odota    ");
@@ -72,11 +76,12 @@ bool TurnAntenna() {
   const long timeoutMs = RotatorTimeoutMs();
   const uint64_t startMs = ClockMs();
   bool timedOut = false;
+  bool givenUp = false;
   for (;;) {
     WriteRow25(kMessageColumn, waiting);
-    // Esc gives up the wait, so a stuck rotator never holds the program
-    // for the whole time-out; it ends as the time-out does.
-    bool givenUp = DelayUnlessEscape(kBlinkHalfMs);
+    // Esc stops the antenna, so a stuck or wrong turn never holds the
+    // program for the whole time-out.
+    givenUp = DelayUnlessEscape(kBlinkHalfMs);
     WriteRow25(kBlinkColumn, blanks);
     givenUp = givenUp || DelayUnlessEscape(kBlinkHalfMs);
     const TurnProgress progress = givenUp ? TurnProgress::kTurning : rotator.Progress();
@@ -94,9 +99,37 @@ bool TurnAntenna() {
       return true;
     }
   }
+  if (givenUp) {
+    // Sent at once, before anything else is asked of the rotator.
+    double stoppedAtDeg = 0;
+    const bool known = StopTurn(rotator, stoppedAtDeg);
+    GotoXY(kMessageColumn, kMessageRow);
+    ConWrite("\x07");
+    WritePrompt(StoppedMessage(known, stoppedAtDeg));
+    return true;
+  }
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");
   WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
                        : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
   return true;
+}
+
+std::string StoppedMessage(bool known, double bearingDeg) {
+  std::string text;
+  if (known) {
+    // Tenths as the screen shows bearings: 0.0 ... 359.9.
+    const long tenths = std::lround(bearingDeg * 10) % 3600;
+    char bearing[16];
+    std::snprintf(bearing, sizeof bearing, "%ld.%ld", tenths / 10, tenths % 10);
+    // TRANSLATORS: at most 41 cells besides the bearing (up to 5 cells) in place of %s
+    text = FillIn(Tr("Antennin ohjaus: Pys\x84ytetty, suunta %s"), {bearing});
+  } else {
+    // The card has no stop and no position reading: no further value is
+    // sent, the card finishes what it was sent.
+    // TRANSLATORS: at most 46 cells
+    text = Tr("Antennin ohjaus: Keskeytetty");
+  }
+  text.resize(kMessageWidth, ' ');
+  return text;
 }

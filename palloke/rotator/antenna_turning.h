@@ -2,18 +2,23 @@
 // rotator (steered_rotator.h), and following its automatic/manual switch,
 // with the messages in row 25.
 #pragma once
+#include <string>
 
 // Steering.Mode follows the rotator's switch; the manual-mode message in row 25
 // is shown, or removed when the switch is back on automatic.
 void CheckRotatorMode();
-// Turns the antenna to State.RotatorBearing (the azimuth within the
-// rotator's range) and waits for it, or makes the set-up's check while
-// Steering.CheckPending is set. The wait ends on arrival, the time-out, Esc,
-// the switch to manual, or a rotator lost (as the time-out). True when the
-// turn was sent (whether the antenna then arrived or not); false when no
-// turn could start: not ready, on manual, out of range, refused, or the
-// check made.
+// Turns the antenna to State.RotatorBearing, within the rotator's range
+// from where it stands (antenna_aim.h), and waits for it, or makes the
+// set-up's check while Steering.CheckPending is set. The wait ends on
+// arrival, the time-out, Esc (which stops the antenna), the switch to
+// manual, or a rotator lost (as the time-out). True when the turn was sent
+// (whether the antenna then arrived, was stopped or not); false when no
+// turn could start: not ready, on manual, refused, or the check made.
 bool TurnAntenna();
 // How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
 // seconds when set to a positive number, else 120 s.
 long RotatorTimeoutMs();
+// Row 25 after Esc stopped a turn (46 cells): where the antenna stopped,
+// bearing 0..360, when the rotator can say (`known`), else that the wait was
+// given up (the card).
+std::string StoppedMessage(bool known, double bearingDeg);

@@ -1,6 +1,13 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <cstdio>
+#include <string>
+
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/map/map_choice.h"
+#include "palloke/program_state.h"
+#include "palloke/rotator/antenna_park.h"
+#include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -16,13 +23,19 @@ const char kUsage[] =
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
     "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
+    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
+    "  PALLOKE_ROTATOR_RANGE=MIN:MAX  PALLOKE_PARK=DEG (the antenna's park)\n"
+    "  PALLOKE_N1MM=HOST:PORT (127.0.0.1:12040), PALLOKE_N1MM_ROTOR=NAME,\n"
+    "    PALLOKE_N1MM_HEADING_PORT=PORT (13010), PALLOKE_PSTROTATOR=HOST:PORT\n"
+    "    (127.0.0.1:12000): the loggers' rotor packets on the follow screen\n"
     "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
     "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
-    "  round the great circle, and P again back to the short way.\n"
+    "  round the great circle, and P again back to the short way; Esc stops a\n"
+    "  turn of the antenna.\n"
     "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
     "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
     "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
@@ -32,6 +45,13 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  std::string settingError;
+  if (!MapViewFromSettings(State.MapView, settingError)) {
+    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
+    return 2;
+  }
+  CheckRotatorSettings();
   StartPc("palloke");
+  SetProgramEndAction(LastRotatorActs);
   RunPalloke(argc, argv);
 }

@@ -121,6 +121,8 @@ class RotctldRotator final : public Rotator {
 
   void Stop() override {
     haveTarget_ = false;
+    // The antenna moved on since the last reading: where it stopped is asked anew.
+    havePosition_ = false;
     int code = 0;
     if (fd_ >= 0 && Command("S\n")) ReadReport(code);
   }

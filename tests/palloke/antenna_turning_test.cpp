@@ -82,19 +82,27 @@ TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
   unsetenv("PALLOKE_ROTATOR_TIMEOUT");
 }
 
-TEST(TurnAntenna, EscGivesUpTheWaitAsTheTimeOutDoes) {
+TEST(TurnAntenna, EscEndsTheCardsWaitWithoutAFurtherValue) {
   // Keys typed before the Esc stay, in order, for the reads after the turn.
   ReadyToTurn("sim:speed=0,start=100", 90);  // the antenna is stuck
   QueueKeys("a{F10}{Esc}b");
   const unsigned long long start = VirtualMs();
-  TurnAntenna();
-  EXPECT_EQ(Row25With(kTimeOut), RowText(25));
+  EXPECT_TRUE(TurnAntenna());
+  // The card has no stop and cannot say where it stands.
+  EXPECT_EQ(Row25With("Antennin ohjaus: Keskeytetty                  "), RowText(25));
+  EXPECT_EQ(1u, RecordedDataWrites().size());
   EXPECT_EQ(1, BellCount());
   EXPECT_LE(VirtualMs() - start, 400u);
   EXPECT_EQ('a', ReadKey());
   EXPECT_EQ(0, ReadKey());
   EXPECT_EQ(kScanF10, ReadKey());
   EXPECT_EQ('b', ReadKey());
+}
+
+TEST(TurnAntenna, StoppedMessageSaysWhereTheAntennaStands) {
+  EXPECT_EQ("Antennin ohjaus: Pys\x84ytetty, suunta 123.4     ", StoppedMessage(true, 123.4));
+  EXPECT_EQ("Antennin ohjaus: Pys\x84ytetty, suunta 0.0       ", StoppedMessage(true, 359.96));
+  EXPECT_EQ(46u, StoppedMessage(false, 0).size());
 }
 
 TEST(TurnAntenna, ManualSwitchShowsItsMessageAndTurnsNothing) {

@@ -244,7 +244,7 @@ TEST(RotctldReplies, FloodingDaemonIsDroppedAndTheTurnEndsAtOnce) {
   }
 }
 
-TEST(RotctldReplies, EscEndsATurnThatNeverArrives) {
+TEST(RotctldReplies, EscStopsATurnThatNeverArrives) {
   Antenna antenna;
   ScriptedDaemon daemon([&antenna](const std::string& command, int) {
     if (command.rfind("P ", 0) == 0) return std::string("RPRT 0\n");  // taken, but the antenna never moves
@@ -257,5 +257,59 @@ TEST(RotctldReplies, EscEndsATurnThatNeverArrives) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(TurnAntenna());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_EQ("Time out -- Suuntaohjaus ei toimi !           ", TextAt(14, 25, 46));
+  // Stopped where it stands: it never moved from 0.
+  EXPECT_EQ("Antennin ohjaus: Pysäytetty, suunta 0.0       ", TextAt(14, 25, 46));
+  EXPECT_NE(std::find(antenna.Commands.begin(), antenna.Commands.end(), "S"), antenna.Commands.end());
+}
+
+TEST(RotctldReplies, TurnsTakeTheShortestWayTheRangeAllowsAndEscStops) {
+  // Hamlib's dummy's range, -180..450; the antenna where each turn begins.
+  struct {
+    double StandsAtDeg, BearingDeg;
+    const char* Range;  // PALLOKE_ROTATOR_RANGE, or null
+    const char* Sent;
+  } const cases[] = {
+      {350, 10, nullptr, "P 370.0 0"},  // over the overlap, not 340 degrees back
+      {100, 10, nullptr, "P 10.0 0"},      {25, 200, nullptr, "P 200.0 0"},
+      {25, 200, "-180:180", "P -160.0 0"},  // the setting narrows the daemon's range
+      {350, 10, "0:360", "P 10.0 0"},
+  };
+  for (const auto& c : cases) {
+    Antenna antenna;
+    antenna.Caps = "Caps dump for model:\t1\nMin Azimuth:\t\t-180.00\nMax Azimuth:\t\t450.00\nRPRT 0\n";
+    antenna.Azimuth = c.StandsAtDeg;
+    ScriptedDaemon daemon([&antenna](const std::string& command, int) { return antenna.Answer(command); });
+    if (c.Range) setenv("PALLOKE_ROTATOR_RANGE", c.Range, 1);
+    InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+    Steering.Mode = RotatorModeKind::kAutomatic;
+    State.RotatorBearing = c.BearingDeg;
+    EXPECT_TRUE(TurnAntenna()) << c.Sent;
+    unsetenv("PALLOKE_ROTATOR_RANGE");
+    std::vector<std::string> turns;
+    for (const std::string& command : antenna.Commands)
+      if (command.rfind("P ", 0) == 0) turns.push_back(command);
+    EXPECT_EQ(std::vector<std::string>{c.Sent}, turns);
+  }
+
+  // A turn that does not get there: Esc sends the stop at once, and row 25
+  // says where the antenna stands, as a bearing.
+  Antenna stuck;
+  stuck.Caps = "Caps dump for model:\t1\nMin Azimuth:\t\t-180.00\nMax Azimuth:\t\t450.00\nRPRT 0\n";
+  stuck.Azimuth = 370.04;
+  ScriptedDaemon daemon([&stuck](const std::string& command, int) {
+    if (command.rfind("P ", 0) == 0) {
+      stuck.Commands.push_back(command);
+      return std::string("RPRT 0\n");  // taken, but the antenna does not move
+    }
+    return stuck.Answer(command);
+  });
+  InstallDaemon("127.0.0.1:" + std::to_string(daemon.Port()));
+  Steering.Mode = RotatorModeKind::kAutomatic;
+  State.RotatorBearing = 90;
+  QueueKeys("{Esc}");
+  EXPECT_TRUE(TurnAntenna());
+  const auto turn = std::find(stuck.Commands.begin(), stuck.Commands.end(), "P 450.0 0");
+  ASSERT_NE(turn, stuck.Commands.end());
+  EXPECT_NE(std::find(turn, stuck.Commands.end(), "S"), stuck.Commands.end());
+  EXPECT_EQ("Antennin ohjaus: Pysäytetty, suunta 10.0      ", TextAt(14, 25, 46));
 }

@@ -45,12 +45,12 @@ run latitude "xxxEKKP20LEx2{Enter}E${sunDate}EMLEDa95{Enter}{dump refused}60{Ent
 [ "$(row latitude/refused 12)" = "  Leveys (pohj + etel  -) ?" ] || fail "a95 stays as the latitude: $(row latitude/refused 12)"
 grep -q 'Suunta kohteeseen' "$work/latitude/set.txt" || fail "no result after the refused latitude"
 
-# Esc while a stuck antenna turns gives up the wait at once with the
-# time-out's message: the real-time clock has not moved on by the 120 s.
+# Esc while a stuck antenna turns ends the wait at once (the card gets no
+# further value): the real-time clock has not moved on by the 120 s.
 rotator='xxxEKKP20LEx2{Enter}K1{Enter}xx'
 run esc "${rotator}KEMLKFN20XR{Esc}{dump start}{F10}E" PC_LPT1=sim:speed=0
 [ "$code" = 0 ] || fail "esc: exit code $code"
-[ "$(row esc/start 25)" = "             Time out -- Suuntaohjaus ei toimi !" ] || fail "esc: row 25 [$(row esc/start 25)]"
+[ "$(row esc/start 25)" = "             Antennin ohjaus: Keskeytetty" ] || fail "esc: row 25 [$(row esc/start 25)]"
 grep -q 'Aurinko UTC  12.00.0' "$work/esc/start.txt" || fail "esc did not end the wait: $(row esc/start 3)"
 
 # The real-time display drops an ordinary key and runs on: a minute later

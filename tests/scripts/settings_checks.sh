@@ -36,6 +36,20 @@ done
 for value in hercules VGA " vga" mda; do refused PC_ADAPTER "$value"; done
 for value in "" vga ega cga none; do taken PC_ADAPTER "$value"; done
 
+# The rotator's range and park, and the loggers' ports: a value that would
+# turn the antenna where it must not go, or listen where it cannot, is refused.
+for value in 180:-180 0:0 0 :360 0:inf nan:360 -400:0 "0:360 " 0:800; do refused PALLOKE_ROTATOR_RANGE "$value"; done
+for value in "" -180:180 0:450 -180:450 0.5:359.5; do taken PALLOKE_ROTATOR_RANGE "$value"; done
+for value in 361 -1 nan abc "90 "; do refused PALLOKE_PARK "$value"; done
+for value in "" 0 360 180.5; do taken PALLOKE_PARK "$value"; done
+for value in 12040 127.0.0.1 127.0.0.1:0 127.0.0.1:65536 :12040 127.0.0.1:12x; do refused PALLOKE_N1MM "$value"; done
+for value in 127.0.0.1:65535 PstRotator:12000; do refused PALLOKE_PSTROTATOR "$value"; done
+for value in "a<b" "$(printf 'a\tb')" 123456789012345678901234567890123; do refused PALLOKE_N1MM_ROTOR "$value"; done
+for value in 0 65536 x; do refused PALLOKE_N1MM_HEADING_PORT "$value"; done
+taken PALLOKE_N1MM 0.0.0.0:12040
+taken PALLOKE_N1MM "[::1]:12040"
+taken PALLOKE_N1MM_ROTOR "Tower 2"
+
 # A key script that is a folder is refused.
 mkdir -p "$work/keys.d"
 set +e
