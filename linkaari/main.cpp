@@ -1,4 +1,6 @@
 // LINKAARI: where a bearing line crosses chosen latitudes on a paper map.
+#include <string>
+
 #include "common/info_options.h"
 #include "common/translation.h"
 #include "linkaari/calculator_dialog.h"
@@ -23,7 +25,8 @@ const char kUsage[] = TrNoop(
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");  // one catalog for all the programs
-  if (PrintInfoOption(argc, argv, "linkaari", TrUtf8(kUsage))) return 0;
+  const std::string usage = std::string(TrUtf8(kUsage)) + TrUtf8(kScreenLanguageNote);
+  if (PrintInfoOption(argc, argv, "linkaari", usage.c_str())) return 0;
   StartPc("linkaari");
   RunCalculator();
   ExitProgram(0);

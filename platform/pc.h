@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // ---------------------------------------------------------------- start/end
@@ -78,6 +79,11 @@ int ReadIntegerOr(int emptyLineValue);
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
 std::string ReadLine(int maxLength = 127);
+// A typed line that `accepts` takes: Enter on a blank line takes
+// `emptyLineText`, written as if typed; a refused line rings the bell and is
+// wiped, to be typed again.
+std::string ReadLineAccepted(const std::string& emptyLineText, const std::function<bool(const std::string&)>& accepts,
+                             int maxLength = 127);
 // Parses a typed line by the rules above; false when the number does not
 // fit in [minValue, maxValue]. Exposed for tests and fuzzing.
 bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);

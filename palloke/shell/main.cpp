@@ -8,6 +8,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/chart_command.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -19,6 +20,8 @@ const char kUsage[] =
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
     "  --help, --version  this text; the version\n"
+    "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n"
     "Settings (environment):\n"
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
@@ -30,21 +33,27 @@ const char kUsage[] =
     "    (127.0.0.1:12000): the loggers' rotor packets on the follow screen\n"
     "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
     "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
+    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
+    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+
+// The keys are those of the Finnish screens; a translation names its own.
+const char kKeys[] = TrNoop(
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
     "  round the great circle, and P again back to the short way; Esc stops a\n"
-    "  turn of the antenna.\n"
-    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
-    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
-    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+    "  turn of the antenna. F4 ends the program at the start screens and at\n"
+    "  every question (the listing kept as at any other end).\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  const std::string usage = std::string(kUsage) + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
+  if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
+  if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   std::string settingError;
   if (!MapViewFromSettings(State.MapView, settingError)) {
     std::fprintf(stderr, "palloke: %s\n", settingError.c_str());

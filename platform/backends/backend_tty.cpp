@@ -12,10 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,6 +114,23 @@ TermGraphics ChooseGraphics(const std::string& programName) {
   return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
 }
 
+// A locale that is named but not installed on this machine (common over
+// SSH) leaves the C character set: its name still tells the terminal's.
+bool LocaleNameSaysUtf8() {
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      name = value;
+      break;
+    }
+  }
+  if (!name) return false;
+  std::string lower;
+  for (const char* c = name; *c; ++c) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
 class TtyBackend : public Backend {
   static constexpr int kGoneWakes = 3;
   // The visual bell: how long the screen shows reversed, and the least time
@@ -122,7 +142,7 @@ class TtyBackend : public Backend {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // Only the character set: numbers keep the C form whatever the user's
     // locale (a Finnish LC_NUMERIC would print 60,5).
-    std::setlocale(LC_CTYPE, "");
+    if (!std::setlocale(LC_CTYPE, "") && LocaleNameSaysUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     const TermGraphics graphicsMode = ChooseGraphics(programName);
