@@ -130,9 +130,7 @@ void LeavePrintWait() {
   if (firstSignal != 0) alarm(kFurtherSignalGraceSec + kFirstSignalGraceSec);
 }
 
-void SayWithoutWaiting(const std::string& utf8Text) {
-  WriteWithoutWaiting(noteFd, utf8Text.data(), utf8Text.size());
-}
+void SayWithoutWaiting(const std::string& utf8Text) { WriteWithoutWaiting(noteFd, utf8Text.data(), utf8Text.size()); }
 
 void SetEndSignalNote(const std::string& utf8Text) {
   const int next = noteInUse.load() == 0 ? 1 : 0;

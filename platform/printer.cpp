@@ -169,11 +169,11 @@ void UpdateEndSignalNote() {
   if (!Printer.KeptPath.empty() && !Printer.Message.empty()) note = Cp437ToUtf8(Printer.Message) + "\n";
   if (!Printer.JobLines.empty()) {
     // TRANSLATORS: at most 58 cells
-    const std::string reason = std::string(Tr("Tulostus ei onnistu: ")) + Tr("ohjelma lopetettiin ennen tulostusta") + "\n";
+    const char* const ended = Tr("ohjelma lopetettiin ennen tulostusta");
+    const std::string reason = Tr("Tulostus ei onnistu: ") + std::string(ended) + "\n";
     if (Printer.PendingWhole)
       note += Cp437ToUtf8(reason + Tr("Tuloste on tallessa tiedostossa\n")) + Printer.PendingPath + "\n";
-    else
-      note += Cp437ToUtf8(reason) + Utf8Lines(Printer.JobLines);
+    else note += Cp437ToUtf8(reason) + Utf8Lines(Printer.JobLines);
   }
   SetEndSignalNote(note + Printer.Unsaved);
 }
@@ -242,9 +242,7 @@ bool PrinterWriteLine(const std::string& line) {
         FailListing(Tr("tiedostoon ") + path + Tr(" ei voi kirjoittaa"), {line});
       return false;
     }
-    case PrinterKind::Lp:
-      QueueJobLine(line, setting.Value);
-      return true;
+    case PrinterKind::Lp: QueueJobLine(line, setting.Value); return true;
     case PrinterKind::None: break;
   }
   return true;
