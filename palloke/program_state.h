@@ -11,6 +11,12 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
 
+// Which map the map screen shows; the user switches with the key A.
+enum class MapViewKind : int16_t {
+  kWorld = 0,      // the world map, longitude and latitude to scale
+  kAzimuthal = 1,  // the azimuthal equidistant map centred on the station
+};
+
 // Where the target of this pass comes from.
 enum class TargetSourceKind : char {
   kNotChosen = 'E',    // the data-source menu has not decided yet
@@ -185,6 +191,8 @@ struct ProgramState {
   // Written by map/map_drawing when the map is drawn; read by the map's
   // overlays and, "the map is on the screen" when above 0, by places/ and sun/.
   int16_t MapSegmentCount;          // runs loaded; 0 until the map screen is open
+  // Written by shell/main (PALLOKE_MAP) and map/map_choice (the key A).
+  MapViewKind MapView;              // which map the projection in use is
   int16_t MapInk;                   // colour number of the map figure, axes and markers
   int16_t MapPaper;                 // colour number of the background, always 0
   // Map cursor and markers: written by map/map_cursor and map/map_markers;
@@ -197,6 +205,7 @@ struct ProgramState {
   bool CursorMarkOnMap;             // the projection shows the position CursorX/CursorY were set for
   bool TargetMarkShown;             // the target X is on the screen now
   bool StationMarkShown;            // the station cross has been drawn
+  bool CursorActive;                // the map cursor loop runs (a switch of map moves its X too)
   int16_t LongPathLineCells;        // cells from the readout column written by the long-path line; 0 when none
   uint8_t KeyFirst;                 // first code of the last key event (0 = extended)
   uint8_t KeySecond;                // second code: scan code or character code

@@ -1,4 +1,5 @@
 // The 80 x 25 text screen: cells, cursor, colour and console writes.
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -71,12 +72,21 @@ void DrawCellIntoGraphics(int column, int row, int foreground) {
   const uint8_t* glyph = FontGlyph(Pc.Text.Chars[row - 1][column - 1], cellRows);
   const int top = (row - 1) * cellRows, left = (column - 1) * 8;
   const uint8_t ink = static_cast<uint8_t>(foreground & g.ColourMask);
+  Pc.Text.GraphicsInk[row - 1][column - 1] = static_cast<uint8_t>(foreground);
   for (int y = 0; y < cellRows; ++y) {
     if (top + y >= g.Height) break;
     for (int x = 0; x < 8; ++x)
       g.Pixels[top + y][left + x] = (glyph[y] & (0x80 >> x)) ? ink : 0;
   }
   MarkScreenChanged();
+}
+
+void RedrawTextIntoGraphics(int firstRow, int lastRow) {
+  if (!Pc.Graphics.Open) return;
+  for (int row = std::max(firstRow, 1); row <= std::min(lastRow, kScreenRows); ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      if (Pc.Text.GraphicsInk[row - 1][column - 1] != kCellNotInGraphics)
+        DrawCellIntoGraphics(column, row, Pc.Text.GraphicsInk[row - 1][column - 1]);
 }
 
 void TextMode() {

@@ -39,6 +39,7 @@ bool InitGraph(int& driver, int& mode, const char* /*path*/) {
   }
   if (!ActiveBackend || !ActiveBackend->OpenGraphics()) return false;
   std::memset(g.Pixels, 0, sizeof g.Pixels);
+  std::memset(Pc.Text.GraphicsInk, kCellNotInGraphics, sizeof Pc.Text.GraphicsInk);
   g.DrawColour = g.ColourMask;
   g.BackgroundColour = kBlack;
   g.Open = true;

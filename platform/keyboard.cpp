@@ -14,22 +14,48 @@ constexpr int kPollStepMs = 100;
 // session's clock goes on as it always has.
 constexpr int kVirtualPollMs = 10;
 
+// The code after a 0 is a scan code (kScanF7 is 'A'), never a key.
+bool NextIsScanCode = false;
+char HotKey = 0;
+void (*HotKeyAction)() = nullptr;
+
 int PopKey() {
   const int code = Pc.KeyQueue.front();
   Pc.KeyQueue.pop_front();
+  NextIsScanCode = !NextIsScanCode && code == kKeyExtended;
   return code;
 }
+
+// Runs the hot key's action when it is the next key; the action may read
+// keys of its own.
+bool TakeHotKey() {
+  static bool running = false;  // not again from inside its own action
+  if (!HotKeyAction || running || NextIsScanCode || Pc.KeyQueue.empty()) return false;
+  if (Pc.KeyQueue.front() != static_cast<uint8_t>(HotKey)) return false;
+  PopKey();
+  running = true;
+  HotKeyAction();
+  running = false;
+  return true;
+}
 }  // namespace
+
+void SetHotKey(char key, void (*action)()) {
+  HotKey = key;
+  HotKeyAction = key ? action : nullptr;
+}
 
 // A signal that asked the program to end is acted on wherever it waits,
 // sleeps or reads the clock: a long computation comes by one of these.
 int ReadKey() {
-  while (Pc.KeyQueue.empty()) {
-    EndOnPendingSignal();
-    ActiveBackend->Present();
-    ActiveBackend->WaitForKey(-1);
+  for (;;) {
+    while (Pc.KeyQueue.empty()) {
+      EndOnPendingSignal();
+      ActiveBackend->Present();
+      ActiveBackend->WaitForKey(-1);
+    }
+    if (!TakeHotKey()) return PopKey();
   }
-  return PopKey();
 }
 
 namespace {
@@ -44,12 +70,16 @@ int MsIntoTenth() {
 
 bool KeyPressed() {
   EndOnPendingSignal();
+  while (TakeHotKey()) {}
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
   // One millisecond past the tenth: the backends count whole milliseconds,
   // and a wait that ends a fraction early would cost a second wakeup.
   const int waitMs = ActiveBackend->VirtualClock() ? kVirtualPollMs : kPollStepMs - MsIntoTenth() + 1;
-  return ActiveBackend->WaitForKey(waitMs) || !Pc.KeyQueue.empty();
+  const bool woken = ActiveBackend->WaitForKey(waitMs);
+  if (!TakeHotKey()) return woken || !Pc.KeyQueue.empty();
+  while (TakeHotKey()) {}
+  return !Pc.KeyQueue.empty();
 }
 
 void Delay(int milliseconds) {

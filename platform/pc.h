@@ -82,6 +82,10 @@ std::string ReadLine(int maxLength = 127);
 // fit in [minValue, maxValue]. Exposed for tests and fuzzing.
 bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);
 
+// The cells of rows firstRow..lastRow written since the graphics screen
+// opened, drawn into it again in their colours, where a picture has been
+// drawn anew under them.
+void RedrawTextIntoGraphics(int firstRow, int lastRow);
 // Cell access for tests and backends.
 uint8_t ScreenChar(int column, int row);        // 1-based
 uint8_t ScreenAttribute(int column, int row);   // 1-based
@@ -96,6 +100,11 @@ int ReadKey();
 // next tenth of a second of the clock (on the headless backend it advances
 // the virtual clock 10 ms).
 bool KeyPressed();
+// A key that does its job wherever the program waits for a key while it is
+// set (the map's switch): ReadKey and KeyPressed take it (that character
+// exactly: a capital is not its small letter), run `action` and go on as
+// if it had not been typed. 0 clears it.
+void SetHotKey(char key, void (*action)());
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
 // waiting, in order, for the reads after it.

@@ -9,9 +9,13 @@
 
 enum class Adapter { None, Cga, Ega, Vga };
 
+constexpr uint8_t kCellNotInGraphics = 0xFF;
+
 struct TextScreenState {
   uint8_t Chars[kScreenRows][kScreenColumns];
   uint8_t Attributes[kScreenRows][kScreenColumns];
+  uint8_t GraphicsInk[kScreenRows][kScreenColumns];  // colour the cell was last drawn into the graphics in,
+                                                     //   or kCellNotInGraphics since the graphics opened
   int CursorColumn = 1;  // 1-based
   int CursorRow = 1;
   uint8_t TextAttribute = 0x07;  // bits 0-3 foreground, 4-6 background, 7 blink

@@ -5,7 +5,7 @@ set -euo pipefail
 want=(cmake g++ make pkg-config gettext libsdl2-dev libncurses-dev libchafa-dev libexpat1-dev libgtest-dev)
 if [ "${1:-run}" = test ]; then
   want+=(clang libclang-rt-14-dev xvfb xdotool x11-utils tmux xterm libx11-dev python3
-         libhamlib-dev libhamlib-utils python3-ephem libnova-dev cups cups-client cups-bsd
+         libhamlib-dev libhamlib-utils python3-ephem python3-pyproj libnova-dev cups cups-client cups-bsd
          imagemagick procps strace hamradio-files cqrlog-data trustedqsl console-data
          build-essential debhelper lintian desktop-file-utils appstream)
   # (hamradio-files .. console-data are inputs of the data and font converters,

@@ -54,6 +54,16 @@ void ComputeMeridianCase(const GeoPosition& station, const GeoPosition& target, 
   else if (target.LatDeg < station.LatDeg) circle.BearingDeg = 180;
   else circle.BearingDeg = target.LonDeg >= station.LonDeg ? 90 : 270;
 }
+// On the opposite meridian (within 0.001 degrees of it, the antipode and
+// its neighbours apart) the great circle runs over the nearer pole: its
+// bearing is north or south, where the general case's clamped arccosine
+// gives 0.08 degrees off it (359.9 or 0.1 on the result line).
+void SnapBearingOverPole(const GeoPosition& station, const GeoPosition& target, GreatCircle& circle) {
+  const double latSum = target.LatDeg + station.LatDeg;
+  if (circle.Case != BearingComputed || std::fabs(latSum) <= 0.001) return;
+  if (std::fabs(std::fabs(target.LonDeg - station.LonDeg) - 180) > 0.001) return;
+  circle.BearingDeg = latSum > 0 ? 0 : 180;
+}
 }  // namespace
 
 double ArcSinClamped(double x) {
@@ -78,8 +88,10 @@ GreatCircle ComputeGreatCircle(const GeoPosition& station, const GeoPosition& ta
   const double dLonDeg = target.LonDeg - station.LonDeg;
   if (std::fabs(dLonDeg) == 180 && target.LatDeg + station.LatDeg == 0) circle.Case = BearingAntipode;
   else if (std::sqrt(dLatDeg * dLatDeg + dLonDeg * dLonDeg) < 0.001) circle.Case = BearingSamePlace;
-  else if (std::fabs(dLonDeg) > 0.001) ComputeGeneralCase(station, target, circle);
-  else ComputeMeridianCase(station, target, circle);
+  else if (std::fabs(dLonDeg) > 0.001) {
+    ComputeGeneralCase(station, target, circle);
+    SnapBearingOverPole(station, target, circle);
+  } else ComputeMeridianCase(station, target, circle);
   if (circle.HasBearing()) circle.Long = LongPathOf(circle.BearingDeg, circle.DistanceKm);
   return circle;
 }

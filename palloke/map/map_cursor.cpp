@@ -75,6 +75,7 @@ void RunMapCursor() {
   State.Target.LatDeg = 0;
   State.Course = GreatCircle{};  // the pick is a new target, not yet compared with the station
   PlaceCursorPixel();
+  State.CursorActive = true;
   ToggleTargetMark();
   // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
   WriteReadoutText(kReadoutNoteRow, Tr("Askel F3"));
@@ -92,6 +93,7 @@ void RunMapCursor() {
     ToggleTargetMark();
     WriteReadoutText(kReadoutNameRow, locator.c_str(), 9);
   } while (State.KeySecond != kScanF4);
+  State.CursorActive = false;
   ToggleTargetMark();
   ClearPromptRow2();
   ClearPromptRow3();
@@ -105,10 +107,24 @@ void RunMapCursor() {
   WritePromptBuffered(Tr("  ---> Uusi osoitin X painamalla F3, F2 tai F1. Keskeytys F10 <---"));
 }
 
+void WriteCursorStepsLine() {
+  if (State.MapView == MapViewKind::kAzimuthal)
+    // TRANSLATORS: at most 77 cells
+    WritePromptAt(3, State.PromptRow2, Tr("Askeleet: F1 50 km  F2 250 km  F3 1000 km   A: maailmankartta"));
+  else WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
+}
+
+void PlaceCursorForMap() {
+  // A running cursor takes the new map's F3 step (the world map's keeps it
+  // on subsquare centres).
+  if (State.CursorActive) ChooseStep(CursorStepKey::kF3, "F3");
+  PlaceCursorPixel();
+}
+
 void PickTargetOnMap(const char* line1, const char* line3) {
   ClearPromptRows231();
   WritePromptAt(1, State.PromptRow1, line1);
-  WritePromptAt(3, State.PromptRow2, Tr("Askeleet (lev/pit): F1 (2.5/5.0 min)  F2 (1/2 ast)  F3 (5/10 ast)"));
+  WriteCursorStepsLine();
   WritePromptAt(3, State.PromptRow3, line3);
   RunMapCursor();
   State.Target = PositionAt(State.CursorLat, State.CursorLon);

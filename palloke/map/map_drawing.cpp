@@ -51,11 +51,8 @@ void OpenMapScreen() {
   State.MapPaper = kBlack;
 }
 
-}  // namespace
-
-void LoadAndDrawMap() {
-  ReadMapFile();
-  OpenMapScreen();
+// The figure, the grid and the title of the projection in use.
+void DrawMapScreen() {
   const MapProjection& projection = MapProjectionInUse();
   projection.DrawFigure(MapRuns, State.MapSegmentCount);
   if (MapGridShown()) projection.DrawGrid();
@@ -63,6 +60,22 @@ void LoadAndDrawMap() {
   const MapTextPlaces places = projection.TextPlaces();
   GotoXY(places.TitleColumn, places.TitleRow);
   WritePrompt(std::string("PALLOKE QQ9QQ ") + State.VersionDate.c_str());
+}
+
+}  // namespace
+
+void LoadAndDrawMap() {
+  ReadMapFile();
+  OpenMapScreen();
+  DrawMapScreen();
+}
+
+void RedrawMapScreen() {
+  for (int y = 3 * CellHeight(); y <= GetMaxY(); ++y)
+    for (int x = 0; x <= GetMaxX(); ++x) PutPixel(x, y, State.MapPaper);
+  DrawMapScreen();
+  // The texts written over the map since it opened go back over it.
+  RedrawTextIntoGraphics(4, kScreenRows);
 }
 
 bool MapGridShown() { return MapProjectionInUse().OffersGrid() && State.StartOption.Equals(kGridOption); }

@@ -7,6 +7,10 @@
 // A missing map file, or a graphics screen that cannot be opened, ends the
 // program with a message on the text screen.
 void LoadAndDrawMap();
+// Draws the map of the projection in use anew over everything below the
+// prompt rows (after a switch of map), without the overlays, and the texts
+// written over the map again.
+void RedrawMapScreen();
 // Whether the map has its latitude-longitude grid: the projection offers
 // one and the start option asked for it.
 bool MapGridShown();

@@ -1,5 +1,6 @@
 #include "palloke/map/world_map_projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -95,11 +96,18 @@ std::vector<std::vector<MapPixel>> WorldMapProjection::TraceOf(const std::vector
 
 void WorldMapProjection::DrawFigure(const MapRun* runs, int count) const {
   const int s = Fit.RowsPerDegree;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
+    // Clipped to the screen first: a file may hold runs of the format's
+    // whole range (-32768..32767), and a line drawn from end to end would
+    // walk every one of its columns to find the few on the screen.
+    const int from = std::max(std::min(runs[i].XStart, runs[i].XEnd), int16_t{0});
+    const int to = std::min(std::max(runs[i].XStart, runs[i].XEnd), static_cast<int16_t>(Fit.ScreenWidth - 1));
+    if (from > to) continue;
     for (int r = 0; r < s; ++r) {
       const int y = s * runs[i].Row + Fit.TopRow + r;
-      Line(runs[i].XStart, y, runs[i].XEnd, y);
+      if (y >= 0 && y < Fit.ScreenHeight) Line(from, y, to, y);
     }
+  }
   if (Fit.FrameColour != kFrameInInk) SetColor(Fit.FrameColour);
   if (Fit.ShortFigure()) {
     DrawFrame(43, 196, 210);

@@ -1,6 +1,11 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <cstdio>
+#include <string>
+
 #include "common/info_options.h"
 #include "common/translation.h"
+#include "palloke/map/map_choice.h"
+#include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/startup.h"
@@ -18,6 +23,7 @@ const char kUsage[] =
     "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
     "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
     "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
+    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
     "  PALLOKE_ROTATOR_RANGE=MIN:MAX  PALLOKE_PARK=DEG (the antenna's park)\n"
     "  PALLOKE_N1MM=HOST:PORT (127.0.0.1:12040), PALLOKE_N1MM_ROTOR=NAME,\n"
     "    PALLOKE_N1MM_HEADING_PORT=PORT (13010), PALLOKE_PSTROTATOR=HOST:PORT\n"
@@ -39,6 +45,11 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   StartTranslations("palloke");
   if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
+  std::string settingError;
+  if (!MapViewFromSettings(State.MapView, settingError)) {
+    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
+    return 2;
+  }
   CheckRotatorSettings();
   StartPc("palloke");
   SetProgramEndAction(LastRotatorActs);

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "common/translation.h"
+#include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
 #include "palloke/map/long_path_line.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_cursor.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
@@ -16,7 +18,6 @@
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
 #include "palloke/shell/long_path_turn.h"
-#include "palloke/dialog/prompt.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
 #include "palloke/sun/sun_overlay.h"
@@ -134,6 +135,7 @@ void AskForAnotherTarget() {
   ClearPromptRows231();
   if (State.TargetMarkShown) ToggleTargetMark();
   if (GreatCirclePathDots().Count() > 0) EraseMapPath();
+  AllowMapSwitch(false);
   if (!another) ShowEndScreen();
   ClearReadoutRows();
   ClearLongPathLine();
@@ -151,11 +153,13 @@ void RunOnePass() {
   State.CountryLine.Clear();
   State.SunEventsLine.Clear();
   State.PickOnMap = false;
+  AllowMapSwitch(false);  // the searches take a typed A
   if (!ChooseTarget()) {
     AfterDisplay();
     return;
   }
   ShowMapWithStation();
+  AllowMapSwitch(true);
   if (State.PickOnMap)
     PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
                     Tr("Kun  X  on halutussa kohteessa, paina F4"));

@@ -8,8 +8,8 @@
 #include "common/number_format.h"
 #include "common/number_rules.h"
 #include "palloke/dialog/prompt.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_projection.h"
-#include "palloke/map/world_map_projection.h"
 #include "palloke/program_state.h"
 #include "palloke/shell/start_screens.h"
 #include "platform/pc.h"
@@ -31,7 +31,7 @@ bool ChooseMapFit(int driver) {
   const MapAdapterFit fit = MapFitForDriver(driver, State.StartOption.Equals(kShortMapOption));
   UseMapFit(fit);
   if (fit.Adapter == MapAdapterKind::kNone) return false;
-  UseMapProjection(MakeWorldMapProjection(fit));
+  UseMapProjection(MakeMapProjection(State.MapView, fit));
   return true;
 }
 

@@ -17,18 +17,7 @@ keys=(x x x E K K P 2 0 L E x 2 Return E E K 1 9 9 3 Return 6 Return 2 1 Return 
 
 start_xvfb "$work" 1280x1024x24
 # The program finds sixels from xterm's answer (no PC_TERM_GRAPHICS).
-(cd "$work" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry 90x36+0+0 \
-   -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty PC_CLOCK=2026-06-21T14:00:05 \
-   ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$work/xterm.log" &
-program_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$program_pid" 2>/dev/null | tail -1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no xterm window"
-sleep 1.5
+start_palloke_in_xterm "$work" PC_CLOCK=2026-06-21T14:00:05
 for key in "${keys[@]}"; do xdotool key --window "$window" "$key"; sleep 0.1; done
 
 # share_of_land PNG: the share of light green among the pixels of the

@@ -144,3 +144,39 @@ window_shows() {
 }
 # window_difference KEPT_PNG EXPECTED_PNG: how many pixels differ.
 window_difference() { compare -metric AE "$1" "$2" null: 2>&1; }
+
+# python_with MODULE PACKAGE: sets `python` to a python3 that imports
+# MODULE (Debian's first: another python3 first on PATH may lack it); a
+# missing one skips the test (exit 77), except under CI.
+python_with() {
+  local candidate
+  python=""
+  for candidate in /usr/bin/python3 python3; do
+    if command -v "$candidate" >/dev/null && "$candidate" -c "import $1" 2>/dev/null; then
+      python="$candidate"; return 0
+    fi
+  done
+  if [ "${CI:-}" = true ]; then echo "FAIL: python3 with $2 is missing (required under CI)" >&2; exit 1; fi
+  echo "skipped: python3 with $2 is missing"
+  exit 77
+}
+
+# start_palloke_in_xterm WORK ENV...: PALLOKE in xterm as a VT340 (it says
+# it draws sixels) on the X server of start_xvfb, run in WORK with the
+# settings ENV (NAME=VALUE); sets program_pid and window.
+start_palloke_in_xterm() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry 90x36+0+0 \
+     -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty "$@" \
+     ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$folder/xterm.log" &
+  program_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$program_pid" 2>/dev/null | tail -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no xterm window"
+  sleep 1.5
+}

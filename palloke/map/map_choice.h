@@ -1,0 +1,22 @@
+// Which map the map screen shows: the world map or the azimuthal map
+// centred on the station. The setting picks the first; the key A on a map
+// screen switches and redraws with the same target and overlays.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "palloke/map/map_projection.h"
+#include "palloke/program_state.h"
+
+// The map asked for by the settings (PALLOKE_MAP=world|azimuthal; unset or
+// empty is the world map). False, with the message in `error`, for
+// another value.
+bool MapViewFromSettings(MapViewKind& view, std::string& error);
+// The projection of the map for the adapter fit.
+std::unique_ptr<MapProjection> MakeMapProjection(MapViewKind view, const MapAdapterFit& fit);
+// Lets the key A switch the map wherever the program waits for a key, or
+// stops it (typed texts and the text screens keep their A).
+void AllowMapSwitch(bool allowed);
+// The other map, drawn with the station, the target X, the path and the
+// sun as they stand; the map cursor's X moves with it.
+void SwitchMap();
