@@ -5,6 +5,7 @@
 
 #include "palloke/geodesy/angles.h"
 #include "palloke/map/heading_line.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 #include "tests/palloke/map_test_support.h"
@@ -57,6 +58,30 @@ TEST(HeadingLine, FollowsTheGreatCircleOfTheHeading) {
   EXPECT_EQ(0, HeadingLineDots().Count());
   DrawHeadingLine(std::nan(""));
   EXPECT_EQ(0, CountInk());
+}
+
+TEST(HeadingLine, IsARayFromTheCentreOfTheAzimuthalMap) {
+  SetUpMapLayout(Adapter::Vga);
+  OpenBlankMapScreen();
+  State.Station = PositionAt(60, 25);
+  State.MapView = MapViewKind::kAzimuthal;
+  UseMapProjection(MakeMapProjection(MapViewKind::kAzimuthal, MapFitInUse()));
+  const MapPixel centre = MapProjectionInUse().PixelOfDegrees({60, 25});
+  for (const double heading : {45.0, 200.0}) {
+    DrawHeadingLine(heading);
+    ASSERT_GT(HeadingLineDots().Count(), 50) << heading;
+    for (int i = 0; i < HeadingLineDots().Count(); ++i) {
+      const MapPixel& dot = HeadingLineDots()[i];
+      const double dx = dot.X - centre.X, dy = centre.Y - dot.Y;
+      if (std::hypot(dx, dy) < 20) continue;  // next to the centre a pixel is many degrees
+      const double angle = std::fmod(std::atan2(dx, dy) * 180 / M_PI + 360, 360);
+      EXPECT_NEAR(heading, angle, 2) << heading << " dot " << i;
+    }
+  }
+  EraseHeadingLine();
+  EXPECT_EQ(0, CountInk());
+  State.MapView = MapViewKind::kWorld;
+  UseMapProjection(MakeMapProjection(MapViewKind::kWorld, MapFitInUse()));
 }
 
 }  // namespace
