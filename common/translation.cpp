@@ -45,6 +45,12 @@ bool IsCLocale(const char* name) {
   return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
 }
 
+// C and POSIX with a character set (C.UTF-8): no language of their own.
+bool IsCLocaleVariant(const char* name) {
+  const std::string language(name, std::strcspn(name, "_.@"));
+  return language == "C" || language == "POSIX";
+}
+
 const char* NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
@@ -55,22 +61,6 @@ const char* MessagesLocaleOfEnvironment() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = NonEmptyEnv(name)) return value;
   return nullptr;
-}
-
-// gettext takes no language from LANGUAGE while the messages locale is C,
-// and a locale that is not installed on the machine leaves C in place. The
-// language the user asked for still counts then: LANGUAGE with no locale
-// named, or a named locale that is not installed. An explicit C or POSIX
-// keeps the program's own texts.
-void FollowLanguageWithoutLocale() {
-  const char* current = std::setlocale(LC_MESSAGES, nullptr);
-  if (!current || !IsCLocale(current)) return;
-  const char* named = MessagesLocaleOfEnvironment();
-  if (named && IsCLocale(named)) return;
-  const char* language = NonEmptyEnv("LANGUAGE");
-  if (!language && !named) return;
-  if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
-  if (!language) setenv("LANGUAGE", named, 1);
 }
 
 bool IsDirectory(const std::string& path) {
@@ -91,6 +81,58 @@ std::string CatalogFolder() {
       if (IsDirectory(folder + candidate)) return folder + candidate;
   }
   return PALLOKE_LOCALEDIR;
+}
+
+// The language part of a locale or LANGUAGE entry: "de" of "de_DE.UTF-8@euro".
+std::string LanguageOf(const std::string& entry) { return entry.substr(0, entry.find_first_of("_.@")); }
+
+// Whether the domain has a catalog for the LANGUAGE entry, under its own
+// name without the character set (en_GB) or its language alone (en), as
+// gettext looks for it.
+bool HasCatalog(const std::string& folder, const std::string& domain, const std::string& entry) {
+  const std::string withoutCodeset = entry.substr(0, entry.find('.'));
+  for (const std::string& name : {withoutCodeset, LanguageOf(entry)}) {
+    struct stat info {};
+    const std::string path = folder + "/" + name + "/LC_MESSAGES/" + domain + ".mo";
+    if (!name.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+  }
+  return false;
+}
+
+// The language the user asked for, as a LANGUAGE value gettext then follows.
+// Finnish, the program's own texts, when nothing is named, for an explicit
+// C or POSIX, and when Finnish comes before any language with a catalog;
+// English for languages without a catalog, so that a user who reads
+// neither is not left with Finnish. LANGUAGE counts first (gettext's own
+// rule), then LC_ALL, LC_MESSAGES, LANG; a named locale that is not
+// installed still says the language.
+std::string ChosenLanguage(const std::string& folder, const std::string& domain) {
+  const char* named = MessagesLocaleOfEnvironment();
+  if (named && IsCLocale(named)) return "";
+  const char* language = NonEmptyEnv("LANGUAGE");
+  if (!language && (!named || IsCLocaleVariant(named))) return "";
+  const std::string list = language ? language : named;
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string entry = list.substr(start, end - start);
+    start = end + 1;
+    if (entry.empty() || IsCLocaleVariant(entry.c_str())) continue;
+    if (LanguageOf(entry) == "fi") return "fi";
+    if (HasCatalog(folder, domain, entry)) return entry;
+  }
+  return "en";
+}
+
+// gettext takes no language from LANGUAGE while the messages locale is C,
+// and a locale that is not installed on the machine leaves C in place: the
+// chosen language is set with C.UTF-8 then.
+void FollowLanguage(const std::string& folder, const std::string& domain) {
+  const std::string chosen = ChosenLanguage(folder, domain);
+  if (chosen.empty()) return;
+  const char* current = std::setlocale(LC_MESSAGES, nullptr);
+  if (current && IsCLocale(current) && !std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
+  setenv("LANGUAGE", chosen.c_str(), 1);
 }
 
 }  // namespace
@@ -118,9 +160,10 @@ void StartTranslations(const char* domainOrProgram) {
   // the terminal backend's business (a UTF-8 LC_CTYPE would also change how
   // the window names itself to the X server).
   std::setlocale(LC_MESSAGES, "");
-  FollowLanguageWithoutLocale();
+  const std::string folder = CatalogFolder();
+  FollowLanguage(folder, domainOrProgram);
   textDomain = domainOrProgram;
-  bindtextdomain(domainOrProgram, CatalogFolder().c_str());
+  bindtextdomain(domainOrProgram, folder.c_str());
   bind_textdomain_codeset(domainOrProgram, "UTF-8");
   textdomain(domainOrProgram);
 }

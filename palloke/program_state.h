@@ -75,7 +75,7 @@ struct ProgramState {
   int16_t GraphDriver;              // adapter number from DetectGraph
   int16_t GraphMode;                // mode number from DetectGraph
   int16_t MapColour;                // colour number of the map, default 10
-  int16_t UtcOffsetHours;           // local time minus UTC, whole hours
+  int16_t UtcOffsetMinutes;         // local time minus UTC, minutes (India +330)
 
   // ------------------------------------------------------------------ sun
   // The time function of this pass: written by sun/time_functions (SteppedMode

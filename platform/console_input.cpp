@@ -111,6 +111,13 @@ std::string ReadLine(int maxLength) {
   return EditLine(maxLength, [](const std::string&) { return LineVerdict::Taken; });
 }
 
+std::string ReadLineAccepted(const std::string& emptyLineText, const std::function<bool(const std::string&)>& accepts,
+                             int maxLength) {
+  return EditLine(
+      maxLength, [&](const std::string& line) { return accepts(line) ? LineVerdict::Taken : LineVerdict::Wiped; },
+      emptyLineText);
+}
+
 namespace {
 // A number too large stays for editing; text without a number is wiped.
 double ReadNumber(double minValue, double maxValue, const std::string& emptyLineText = "") {

@@ -40,6 +40,19 @@ bool TakeHotKey() {
 }
 }  // namespace
 
+void AcceptMouseClicks(bool accept) {
+  Pc.MouseClicksAccepted = accept;
+  if (!accept) Pc.MouseClickPixels.clear();
+}
+
+bool TakeMouseClick(int& x, int& y) {
+  if (Pc.MouseClickPixels.empty()) return false;
+  x = Pc.MouseClickPixels.front().first;
+  y = Pc.MouseClickPixels.front().second;
+  Pc.MouseClickPixels.pop_front();
+  return true;
+}
+
 void SetHotKey(char key, void (*action)()) {
   HotKey = key;
   HotKeyAction = key ? action : nullptr;

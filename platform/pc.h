@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // ---------------------------------------------------------------- start/end
@@ -78,6 +79,11 @@ int ReadIntegerOr(int emptyLineValue);
 double ReadReal();                // a real of the data files' range
 // The typed line itself (CP437), for reads that are not numbers.
 std::string ReadLine(int maxLength = 127);
+// A typed line that `accepts` takes: Enter on a blank line takes
+// `emptyLineText`, written as if typed; a refused line rings the bell and is
+// wiped, to be typed again.
+std::string ReadLineAccepted(const std::string& emptyLineText, const std::function<bool(const std::string&)>& accepts,
+                             int maxLength = 127);
 // Parses a typed line by the rules above; false when the number does not
 // fit in [minValue, maxValue]. Exposed for tests and fuzzing.
 bool ParseNumberLine(const std::string& line, double minValue, double maxValue, double& value);
@@ -105,6 +111,14 @@ bool KeyPressed();
 // exactly: a capital is not its small letter), run `action` and go on as
 // if it had not been typed. 0 clears it.
 void SetHotKey(char key, void (*action)());
+// Mouse clicks on the graphics screen of the window, while they are asked
+// for (the map cursor): each arrives as a key, 0 and kScanMouseClick
+// (kScanMouseDoubleClick for the second click of a double-click), and
+// TakeMouseClick then gives the screen pixel it hit.
+constexpr int kScanMouseClick = 0xF0, kScanMouseDoubleClick = 0xF1;
+void AcceptMouseClicks(bool accept);
+// The pixel of the oldest click not yet taken; false when there is none.
+bool TakeMouseClick(int& x, int& y);
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
 // waiting, in order, for the reads after it.
@@ -153,6 +167,33 @@ int GetPixel(int x, int y);                  // last number written; 0 outside
 void OutTextXY(int x, int y, const std::string& text);  // 8x8 font, current colour
 // Pixel rows of one character cell: 16 VGA, 14 EGA, 8 CGA.
 int CellHeight();
+
+// What a pixel is part of, beyond its colour. A terminal drawing the screen
+// in character cells cannot show a 2-pixel line or dot as it is: it gives
+// the pixels of a mark their own colour and pieces. The window, the dumps
+// and the terminal's pixel pictures show colours only.
+enum class MarkKind {
+  kPath = 1,  // the great-circle path
+  kTarget,    // the target X
+  kStation,   // the station cross
+  kSun,       // the sub-solar X
+  kDayNight,  // the day-night line
+  kCursor,    // the map cursor's X
+  kFrame,     // the map's frame and axes
+};
+// Pixels written from now on until EndMark() become part of a mark of
+// `kind` (`drawn`) or stop being part of it (the mark erased by the same
+// strokes that drew it). A pixel written outside a mark is plain again.
+void BeginMark(MarkKind kind, bool drawn);
+void EndMark();
+// BeginMark for the lifetime of the object.
+class MarkScope {
+ public:
+  MarkScope(MarkKind kind, bool drawn) { BeginMark(kind, drawn); }
+  ~MarkScope() { EndMark(); }
+  MarkScope(const MarkScope&) = delete;
+  MarkScope& operator=(const MarkScope&) = delete;
+};
 
 // ----------------------------------------------------------- parallel ports
 

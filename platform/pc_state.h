@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <utility>
 
 #include "platform/pc.h"
 
@@ -33,13 +34,21 @@ struct GraphicsState {
   int BackgroundColour = kBlack;
   int CellRows = 16;       // pixel rows of a character cell
   uint8_t Pixels[kMaxGraphHeight][kMaxGraphWidth];
+  // Bit MarkBit(kind) set: the pixel is part of that mark (BeginMark).
+  uint8_t Marks[kMaxGraphHeight][kMaxGraphWidth];
+  uint8_t MarkSet = 0;     // the bit pixels written now get, 0 outside a mark
+  bool MarkDrawn = false;  // ... set (true) or cleared
 };
+
+constexpr uint8_t MarkBit(MarkKind kind) { return static_cast<uint8_t>(1u << (static_cast<int>(kind) - 1)); }
 
 struct PcState {
   TextScreenState Text;
   GraphicsState Graphics;
   Adapter DetectedAdapter = Adapter::Vga;
   std::deque<uint8_t> KeyQueue;  // codes not yet read (0 + scan for extended keys)
+  bool MouseClicksAccepted = false;                  // the program asks for clicks (AcceptMouseClicks)
+  std::deque<std::pair<int, int>> MouseClickPixels;  // graphics pixel of each click queued as a key
   int BellCount = 0;
   bool ScreenChanged = true;     // the backend redraws when set
   int64_t ClockStartEpochSec = 0;  // local wall time at ClockMs() == 0

@@ -17,20 +17,9 @@ constexpr int kBlueBackground = kBlue;
 // The runs of KARPISTE.DTA in file order, as read for the map on the screen.
 MapRun MapRuns[kMapRunLimit];
 
-// Reads the runs up to the end record. A file cut short, a read error or a
-// file with more runs than the map holds ends the map at what was read.
 void ReadMapFile() {
-  FILE* file = OpenDataFile("KARPISTE.DTA");
-  if (!file) MapFileMissingExit();
-  int count = 0;
-  uint8_t bytes[kMapRecordBytes];
-  while (count < kMapRunLimit && std::fread(bytes, kMapRecordBytes, 1, file) == 1) {
-    const MapRecord record = DecodeMapRecord(bytes);
-    if (record.Row == 0) break;
-    MapRuns[count] = MapRun{record.Row, record.XStart, record.XEnd};
-    ++count;
-  }
-  std::fclose(file);
+  const int count = ReadMapRuns(MapRuns, kMapRunLimit);
+  if (count < 0) MapFileMissingExit();
   State.MapSegmentCount = static_cast<int16_t>(count);
 }
 
@@ -63,6 +52,20 @@ void DrawMapScreen() {
 }
 
 }  // namespace
+
+int ReadMapRuns(MapRun* runs, int limit) {
+  FILE* file = OpenDataFile("KARPISTE.DTA");
+  if (!file) return -1;
+  int count = 0;
+  uint8_t bytes[kMapRecordBytes];
+  while (count < limit && std::fread(bytes, kMapRecordBytes, 1, file) == 1) {
+    const MapRecord record = DecodeMapRecord(bytes);
+    if (record.Row == 0) break;
+    runs[count++] = MapRun{record.Row, record.XStart, record.XEnd};
+  }
+  std::fclose(file);
+  return count;
+}
 
 void LoadAndDrawMap() {
   ReadMapFile();

@@ -3,6 +3,12 @@
 // use draws them, and the two pixel flips every overlay is drawn with.
 #pragma once
 
+#include "palloke/map/map_projection.h"
+
+// The runs of KARPISTE.DTA up to its end record, at most `limit`: a file
+// cut short, a read error or more runs end the map at what was read. -1
+// when the file is missing.
+int ReadMapRuns(MapRun* runs, int limit);
 // Reads KARPISTE.DTA, opens the graphics screen and draws the whole map.
 // A missing map file, or a graphics screen that cannot be opened, ends the
 // program with a message on the text screen.

@@ -33,9 +33,9 @@ void TakeCountryData(const CountryRecord& record) {
   if (!record.QsoText.Empty()) State.QsoNote.Assign((" QSO " + Text(record.QsoText)).c_str());
 }
 
-// One pass over the records; true when the user says one of the hits is
-// it, with `p` the last record scanned.
-bool ScanCountries(std::FILE* file, int& p) {
+// One pass over the records, with `p` the last record scanned.
+ScanOutcome ScanCountries(std::FILE* file, int& p, SearchReach reach) {
+  bool anyHit = false;
   int shown = 0;
   int row = State.PromptRow1;
   do {
@@ -43,7 +43,8 @@ bool ScanCountries(std::FILE* file, int& p) {
     CountryRecord record;
     ReadCountryRecord(file, p, record);
     if (CountryRecordUsed(record) &&
-        SearchTextFinds(record.CountryName.Chars, record.CountryName.Length, false)) {
+        SearchTextFinds(record.CountryName.Chars, record.CountryName.Length, false, reach)) {
+      anyHit = true;
       if (shown == 0 && row == State.PromptRow1) {
         ClearPromptRow2();
         ClearPromptRow1();
@@ -60,7 +61,7 @@ bool ScanCountries(std::FILE* file, int& p) {
         ClearPromptRow3();
         WritePromptBuffered(Tr("  Joku naista  k/e ?  "));
       });
-      if (yes) return true;
+      if (yes) return ScanOutcome::kChosen;
       ClearPromptRow2();
       ClearPromptRow3();
       ClearPromptRow1();
@@ -69,7 +70,7 @@ bool ScanCountries(std::FILE* file, int& p) {
     }
     if (shown == 1 && row == State.PromptRow1) row = State.PromptRow2;
   } while (p != State.PlaceLastIndex);
-  return false;
+  return anyHit ? ScanOutcome::kNoneChosen : ScanOutcome::kNoHits;
 }
 
 // The record number of the choice: within the scanned records and a used
@@ -101,7 +102,12 @@ void SearchCountries() {
     WritePromptBuffered(Tr("  Haetaan maan nimea avaimella \"") + std::string(State.SearchText.c_str()) +
                         Tr("\" ...QRX"));
     if (!file) file = OpenCountryFile();
-    if (ScanCountries(file, p)) break;
+    ScanOutcome outcome = ScanCountries(file, p, SearchReach::kFromStart);
+    if (outcome == ScanOutcome::kNoHits) {
+      p = -1;
+      outcome = ScanCountries(file, p, SearchReach::kFromAnyWord);
+    }
+    if (outcome == ScanOutcome::kChosen) break;
     const bool again = AskNewSearchAfterMiss("   ");
     p = -1;
     if (!again) {

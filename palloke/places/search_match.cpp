@@ -69,6 +69,28 @@ bool NameMatchesKey(std::string_view name, std::string_view key) {
   return OneBeginsTheOther(FoldForSearch(name), FoldForSearch(key), false);
 }
 
+namespace {
+bool IsWordCharacter(char c) {
+  const auto code = static_cast<uint8_t>(c);
+  return (code >= 'a' && code <= 'z') || IsCapitalLetter(c) || IsDigit(c) || code >= 0x80;
+}
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && text.substr(0, start.size()) == start;
+}
+}  // namespace
+
+bool NameWordMatchesKey(std::string_view name, std::string_view key) {
+  const std::string foldedKey = FoldForSearch(key);
+  if (foldedKey.empty()) return false;
+  std::string initials;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!IsWordCharacter(name[i]) || (i > 0 && IsWordCharacter(name[i - 1]))) continue;
+    if (i > 0 && StartsWith(FoldForSearch(name.substr(i)), foldedKey)) return true;
+    if (IsCapitalLetter(name[i])) initials += name[i];
+  }
+  return initials.size() >= 2 && StartsWith(initials, foldedKey);
+}
+
 std::vector<std::string> CallGroupMembers(std::string_view name) {
   const std::string folded = FoldForSearch(name);
   const size_t prefixEnd = folded.find_last_of("0123456789#");

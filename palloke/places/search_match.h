@@ -17,6 +17,12 @@ std::string FoldForSearch(std::string_view text);
 // both are folded. An empty key is the beginning of every name.
 bool NameMatchesKey(std::string_view name, std::string_view key);
 
+// The second try, when no name begins with the key: a word of the name
+// after its first ("Zealand" in "ZL1 / New Zealand") begins the key's
+// text, or the key begins the initials of its capitalised words ("USA"
+// for "United States of America"). An empty key finds nothing here.
+bool NameWordMatchesKey(std::string_view name, std::string_view key);
+
 // The groups a call-group name stands for. The name is a prefix that ends
 // in a digit or '#' (any digit), then optionally letters, each one alone or
 // a range of two joined by '-': "UA3A-C" stands for UA3A, UA3B and UA3C,

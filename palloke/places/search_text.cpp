@@ -47,9 +47,10 @@ void ReadSearchText(bool allUpper) {
   State.SearchText.Assign(kept, static_cast<size_t>(length));
 }
 
-bool SearchTextFinds(const char* name, int length, bool callGroups) {
+bool SearchTextFinds(const char* name, int length, bool callGroups, SearchReach reach) {
   const std::string_view stored(name, static_cast<size_t>(length));
   const std::string_view key(State.SearchText.Chars, State.SearchText.Length);
+  if (reach == SearchReach::kFromAnyWord) return !callGroups && NameWordMatchesKey(stored, key);
   return callGroups ? CallGroupMatchesKey(stored, key) : NameMatchesKey(stored, key);
 }
 

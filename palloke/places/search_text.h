@@ -8,10 +8,17 @@
 // Backspace takes back the last key and its echo; keys beyond 13 are not
 // taken; function and cursor keys are ignored. Then every blank is removed.
 void ReadSearchText(bool allUpper);
+// How far into a name a search looks: from its start (the first try), or
+// from the start of any of its words (when the first try found nothing).
+enum class SearchReach { kFromStart, kFromAnyWord };
 // Whether a stored name is a hit for State.SearchText: one begins with the
-// other, blanks and case aside (an empty key finds every name). With
-// `callGroups` the name is read in the call-group notation.
-bool SearchTextFinds(const char* name, int length, bool callGroups);
+// other, blanks and case aside (an empty key finds every name); from any
+// word, one of its later words begins with the key, or the key its
+// initials. With `callGroups` the name is read in the call-group notation
+// (calls have no words).
+bool SearchTextFinds(const char* name, int length, bool callGroups, SearchReach reach);
+// What a pass over the names ended with.
+enum class ScanOutcome { kChosen, kNoneChosen, kNoHits };
 // After a search that found nothing: clears rows 1 to 3 and asks on row 3
 // whether to search again ("KEY"<gap>"ei loytynyt. Uusi haku  k/e ? ").
 // True for K; the row is cleared after the answer.

@@ -52,24 +52,25 @@ bool AskWhetherOneOfThese() {
   });
 }
 
-// One pass over the table; true when the user says one of the hits shown
-// is it, with `p` the last record scanned. `callGroups`: the names are
-// read in the call-group notation.
-bool ScanPlaces(int& p, bool callGroups) {
+// One pass over the table, with `p` the last record scanned. `callGroups`:
+// the names are read in the call-group notation.
+ScanOutcome ScanPlaces(int& p, bool callGroups, SearchReach reach) {
+  bool anyHit = false;
   int shown = 0;
   int column = 0;
   int row = State.PromptRow1;
   do {
     ++p;
     const auto& name = State.PlaceNames[p];
-    if (!name.Empty() && SearchTextFinds(name.Chars, name.Length, callGroups)) {
+    if (!name.Empty() && SearchTextFinds(name.Chars, name.Length, callGroups, reach)) {
+      anyHit = true;
       GotoXY(20 * column + 1, row);
       WritePrompt(FormatInteger(p + 1, 3) + " " + std::string(name.Chars, name.Length));
       ++column;
       ++shown;
     }
     if (shown > 0 && (shown == 8 || p == State.PlaceLastIndex)) {
-      if (AskWhetherOneOfThese()) return true;
+      if (AskWhetherOneOfThese()) return ScanOutcome::kChosen;
       ClearPromptRow3();
       ClearPromptRow2();
       ClearPromptRow1();
@@ -82,7 +83,7 @@ bool ScanPlaces(int& p, bool callGroups) {
       row = State.PromptRow2;
     }
   } while (p != State.PlaceLastIndex);
-  return false;
+  return anyHit ? ScanOutcome::kNoneChosen : ScanOutcome::kNoHits;
 }
 
 // The record number of the choice: within the scanned records and not an
@@ -108,7 +109,13 @@ void SearchPlaces() {
     GotoXY(3, State.PromptRow3);
     WritePromptBuffered(SearchPrompt(file));
     ReadSearchText(file != PlaceFileKind::kPlaceNames);
-    if (ScanPlaces(p, file == PlaceFileKind::kCallGroups)) break;
+    const bool callGroups = file == PlaceFileKind::kCallGroups;
+    ScanOutcome outcome = ScanPlaces(p, callGroups, SearchReach::kFromStart);
+    if (outcome == ScanOutcome::kNoHits) {
+      p = -1;
+      outcome = ScanPlaces(p, callGroups, SearchReach::kFromAnyWord);
+    }
+    if (outcome == ScanOutcome::kChosen) break;
     const bool again = AskNewSearchAfterMiss("  ");
     p = -1;
     if (!again) {

@@ -1,55 +1,56 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
-#include <cstdio>
 #include <string>
 
 #include "common/info_options.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
+#include "palloke/shell/chart_command.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: palloke [? | R | L]   (only the first character counts)\n"
+const char kUsageStart[] =
+    "usage: palloke [--NAME=VALUE...] [? | R | L]   (only the first character counts)\n"
     "  ?  how to ask for the latitude and longitude grid, then end\n"
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
     "  --help, --version  this text; the version\n"
-    "Settings (environment):\n"
-    "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
-    "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
-    "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
-    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
-    "  PALLOKE_ROTATOR_RANGE=MIN:MAX  PALLOKE_PARK=DEG (the antenna's park)\n"
-    "  PALLOKE_N1MM=HOST:PORT (127.0.0.1:12040), PALLOKE_N1MM_ROTOR=NAME,\n"
-    "    PALLOKE_N1MM_HEADING_PORT=PORT (13010), PALLOKE_PSTROTATOR=HOST:PORT\n"
-    "    (127.0.0.1:12000): the loggers' rotor packets on the follow screen\n"
-    "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
-    "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n";
+
+const char kUsageEnd[] =
+    "  (data: the installed palloke makes a per-user copy in\n"
+    "  ${XDG_DATA_HOME:-~/.local/share}/palloke when none is set)\n"
+    "Tests: PC_KEYS, PC_DUMP_DIR and PC_CLOCK=YYYY-MM-DDTHH:MM:SS, environment only.\n"
+    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
+    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
+    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+
+// The keys are those of the Finnish screens; a translation names its own.
+const char kKeys[] = TrNoop(
     "Keys: K/E yes/no; C the DXCC list, M other places; Enter ends a number or\n"
     "  a search, Backspace edits; on the map the arrow keys move the cursor,\n"
     "  F1/F2/F3 its step, F4 takes it as the target; F10 ends the real-time sun;\n"
     "  with steering, P at \"Toinen kohdepaikka\" turns the antenna the long way\n"
     "  round the great circle, and P again back to the short way; Esc stops a\n"
-    "  turn of the antenna.\n"
-    "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
-    "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
-    "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
+    "  turn of the antenna. F4 ends the program at the start screens and at\n"
+    "  every question (the listing kept as at any other end).\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  if (PrintInfoOption(argc, argv, "palloke", kUsage)) return 0;
-  std::string settingError;
-  if (!MapViewFromSettings(State.MapView, settingError)) {
-    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
-    return 2;
-  }
+  const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
+  if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
+  static const char* const kChartOptions[] = {kChartOption, kStationOption, nullptr};
+  StartSettings("palloke", argc, argv, kChartOptions);
+  if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
+  State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
   StartPc("palloke");
   SetProgramEndAction(LastRotatorActs);

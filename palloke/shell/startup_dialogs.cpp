@@ -2,6 +2,7 @@
 #include "common/translation.h"
 #include "palloke/shell/startup_dialogs.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/cp437.h"
@@ -18,12 +19,55 @@ namespace {
 
 // Time zones in use run from 12 hours behind UTC to 14 ahead; more would
 // give clock hours outside the day.
-constexpr int kLowestUtcOffsetHours = -12;
-constexpr int kHighestUtcOffsetHours = 14;
+constexpr int kLowestUtcOffsetMinutes = -12 * 60;
+constexpr int kHighestUtcOffsetMinutes = 14 * 60;
 
-// The offset the machine's time zone gives, in the whole hours asked for
-// (a zone of half hours is taken to the nearer hour, halves away from 0).
-int MachineUtcOffsetHours() { return static_cast<int>(RoundHalfAway(ClockUtcOffsetMinutes() / 60.0)); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An offset typed as whole hours (+3), decimal hours (5.5, 5,75) or hours
+// and minutes (5:30, -3:30), blanks around; false for anything else or for
+// an offset no zone has. Decimal hours are taken to the nearest minute.
+bool ParseUtcOffset(const std::string& line, int& minutes) {
+  size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  };
+  skipBlanks();
+  int sign = 1;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) sign = line[i++] == '-' ? -1 : 1;
+  int hours = 0, hourDigits = 0;
+  while (i < line.size() && IsDigit(line[i]) && hourDigits < 3) hours = hours * 10 + (line[i++] - '0'), ++hourDigits;
+  if (hourDigits == 0) return false;
+  double fraction = 0;
+  if (i < line.size() && line[i] == ':') {
+    ++i;
+    if (i + 1 >= line.size() || !IsDigit(line[i]) || !IsDigit(line[i + 1])) return false;
+    const int mm = (line[i] - '0') * 10 + (line[i + 1] - '0');
+    i += 2;
+    if (mm > 59) return false;
+    fraction = mm / 60.0;
+  } else if (i < line.size() && (line[i] == '.' || line[i] == ',')) {
+    ++i;
+    double scale = 0.1;
+    int decimals = 0;
+    while (i < line.size() && IsDigit(line[i]) && decimals < 6)
+      fraction += (line[i++] - '0') * scale, scale /= 10, ++decimals;
+  }
+  skipBlanks();
+  if (i != line.size()) return false;
+  minutes = sign * static_cast<int>(RoundHalfAway((hours + fraction) * 60));
+  return minutes >= kLowestUtcOffsetMinutes && minutes <= kHighestUtcOffsetMinutes;
+}
+
+// An offset as the user would type it: whole hours as before (3, -4), others
+// as hours and minutes (5:30, -3:30).
+std::string UtcOffsetText(int minutes) {
+  const int magnitude = minutes < 0 ? -minutes : minutes;
+  if (magnitude % 60 == 0) return std::to_string(minutes / 60);
+  char text[16];
+  std::snprintf(text, sizeof text, "%s%d:%02d", minutes < 0 ? "-" : "", magnitude / 60, magnitude % 60);
+  return text;
+}
 
 }  // namespace
 
@@ -121,15 +165,11 @@ void EnterClockOffset() {
   GotoXY(3, State.PromptRow2);
   // TRANSLATORS: at most 77 cells
   ConWrite(Tr("Huomaa erotuksen etumerkki (+ tai -)"));
-  for (;;) {
-    GotoXY(3, State.PromptRow3);
-    ClrEol();
-    ConWrite(Tr("Erotus (Paikallinen aika - UTC) tuntia ?  "));
-    const int hours = ReadIntegerOr(MachineUtcOffsetHours());
-    if (hours >= kLowestUtcOffsetHours && hours <= kHighestUtcOffsetHours) {
-      State.UtcOffsetHours = static_cast<int16_t>(hours);
-      return;
-    }
-    Bell();
-  }
+  GotoXY(3, State.PromptRow3);
+  ClrEol();
+  ConWrite(Tr("Erotus (Paikallinen aika - UTC) tuntia ?  "));
+  int minutes = 0;
+  ReadLineAccepted(UtcOffsetText(ClockUtcOffsetMinutes()),
+                   [&](const std::string& line) { return ParseUtcOffset(line, minutes); });
+  State.UtcOffsetMinutes = static_cast<int16_t>(minutes);
 }

@@ -17,9 +17,12 @@ void ReadClockDate() {
 void ReadClockTime() {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
-  int ut = hour - State.UtcOffsetHours;
-  if (ut < 0) {
-    ut += 24;
+  constexpr int kMinutesPerDay = 24 * 60;
+  // In minutes, so that zones of half and three-quarter hours give the UT
+  // minute too.
+  int utMinutes = hour * 60 + minute - State.UtcOffsetMinutes;
+  if (utMinutes < 0) {
+    utMinutes += kMinutesPerDay;
     State.CalcDay -= 1;
     if (State.CalcDay <= 0) {
       State.CalcMonth -= 1;
@@ -32,8 +35,8 @@ void ReadClockTime() {
       }
     }
   }
-  if (ut >= 24) {
-    ut -= 24;
+  if (utMinutes >= kMinutesPerDay) {
+    utMinutes -= kMinutesPerDay;
     State.CalcDay += 1;
     if (State.CalcDay > MonthLength(State.CalcMonth, State.CalcYear)) {
       State.CalcMonth += 1;
@@ -44,6 +47,8 @@ void ReadClockTime() {
       }
     }
   }
+  const int ut = utMinutes / 60;
+  minute = utMinutes % 60;
   State.LeapYearFlag = LeapYearFlagOf(State.CalcYear);
   State.UtHour = ut;
   State.UtMinute = minute;

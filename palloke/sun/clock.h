@@ -5,6 +5,6 @@
 // CalcYear, CalcMonth, CalcDay from the PC clock's date.
 void ReadClockDate();
 // UtHour, UtMinute, ClockSecond, UtDecimalHours, ClockTimeText and
-// LeapYearFlag from the PC clock's time and UtcOffsetHours; moves the date
+// LeapYearFlag from the PC clock's time and UtcOffsetMinutes; moves the date
 // just read by ReadClockDate by a day when UT falls on another day.
 void ReadClockTime();

@@ -11,10 +11,10 @@ struct TermGraphicsChoice {
   bool AskTerminal = false;
 };
 
-// The choice from PC_TERM_GRAPHICS ("auto" or empty: from the rest of the
+// The choice from the term-graphics setting ("auto" or empty: from the
 // environment). `envp` is a null-ended list of NAME=VALUE. False when the
 // setting names no mode; `choice` is then untouched.
-bool ChooseTermGraphics(const char* const* envp, TermGraphicsChoice& choice);
+bool ChooseTermGraphics(const std::string& setting, const char* const* envp, TermGraphicsChoice& choice);
 
 // Whether an answer to the primary device attributes request (CSI c),
 // "ESC [ ? 62 ; 4 ; 22 c", lists 4: the terminal draws sixels.
@@ -25,5 +25,18 @@ bool DeviceAttributesListSixel(const std::string& reply);
 // and lists sixel; `answered` tells whether any answer came.
 bool AskTerminalForSixel(int fd, int timeoutMs, bool& answered);
 
-// Accepted values of PC_TERM_GRAPHICS, for messages.
+// The largest sixel image in an answer to XTSMGRAPHICS's "read the largest
+// size" (CSI ? 2 ; 4 ; 0 S; "read", 1, gives only the window's present
+// size): "ESC [ ? 2 ; 0 ; WIDTH ; HEIGHT S". False when `reply` holds no
+// such answer (or one that says the request failed).
+bool SixelSizeFromReply(const std::string& reply, int& width, int& height);
+
+// Asks the sixel terminal on `fd` (already in raw mode) for the largest
+// image it takes, then for its device attributes, which every terminal
+// answers: their answer ends the wait for one that cannot tell, and the
+// wait is at most `timeoutMs`. True when the size came; `answered` tells
+// whether the device attributes came (else they may still come, late).
+bool AskTerminalForSixelSize(int fd, int timeoutMs, int& width, int& height, bool& answered);
+
+// Accepted values of the term-graphics setting, for messages.
 extern const char* const kTermGraphicsValues;

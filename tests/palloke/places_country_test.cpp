@@ -132,3 +132,27 @@ TEST(LookUpCountryData, CountryLineOfAPrefixTarget) {
     EXPECT_EQ(std::string(80, ' '), RowText(12));
   }
 }
+
+TEST(SearchCountries, FromInsideANameWhenNoNameBeginsWithIt) {
+  // "states" begins no name: the names with a word that begins with it, in
+  // the file's order; "usa" the initials of the country's capitalised words.
+  StartCountryCase();
+  const auto words = RunInStages(SearchCountries, {"states{Enter}", "K6{Enter}"});
+  EXPECT_EQ(Layout({{3, "  5   W6"}, {28, "Maa: W6 / United States of America"}}), words[0].Row(10));
+  EXPECT_EQ(Layout({{3, "  6   K"}, {28, "Maa: United States of America"}}), words[0].Row(12));
+  EXPECT_STREQ("K", State.TargetName.c_str());
+
+  StartCountryCase();
+  const auto initials = RunInStages(SearchCountries, {"usa{Enter}", "K6{Enter}"});
+  EXPECT_EQ(Layout({{3, "  6   K"}, {28, "Maa: United States of America"}}), initials[0].Row(10));
+  EXPECT_STREQ("K", State.TargetName.c_str());
+
+  // A name that begins with the key keeps the search to the starts: "is"
+  // would be inside "Aland Islands".
+  StartCountryCase();
+  WriteDataFile("CALLAND.DTA", CountryFileBytes({MakeCountry("OH0", "Aland Islands", "18", "15", ""),
+                                                 MakeCountry("IS0", "Isle of Sardinia", "28", "15", "")}));
+  const auto start = RunInStages(SearchCountries, {"is{Enter}", "K2{Enter}x"});
+  EXPECT_EQ(Layout({{3, "  2   IS0"}, {28, "Maa: Isle of Sardinia"}}), start[0].Row(10));
+  EXPECT_EQ("", start[0].Row(12));
+}

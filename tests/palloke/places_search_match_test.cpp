@@ -39,6 +39,25 @@ TEST(SearchMatch, NamesAndPrefixesIgnoreBlanksAndCaseBothWays) {
   for (const auto& c : cases) EXPECT_EQ(c.Hit, NameMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
 }
 
+TEST(SearchMatch, FromTheStartOfALaterWordOrTheInitials) {
+  const MatchCase cases[] = {
+      {"ZL1 / New Zealand", "zealand", true},
+      {"ZL1 / New Zealand", "Newzea", true},   // blanks count on neither side, over words too
+      {"ZL1 / New Zealand", "ealand", false},  // inside a word
+      {"ZL1 / New Zealand", "ZL1", false},     // the first word is the first try's
+      {"United States of America", "USA", true},
+      {"United States of America", "us", true},
+      {"United States of America", "america", true},
+      {"United States of America", "UAS", false},
+      {"Bosnia-Herzegovina", "herz", true},
+      {"St. Kitts (Nevis)", "nevis", true},
+      {"J\x84rvenp\x84\x84 \x8Eht\x84ri", "\x84ht", true},  // ä and Ä
+      {"New Zealand", "", false},
+      {"New Zealand", "ZealandX", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Hit, NameWordMatchesKey(c.Name, c.Key)) << c.Name << " / " << c.Key;
+}
+
 TEST(SearchMatch, CallGroupNotation) {
   const struct {
     const char* Name;

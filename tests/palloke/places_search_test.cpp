@@ -135,6 +135,26 @@ TEST(SearchPlaces, EnterListsEverythingAndUnlistedNumbersInRangeCount) {
   EXPECT_STREQ("Boston", State.TargetName.c_str());
 }
 
+TEST(SearchPlaces, FromAWordInsideTheNamesWhenNoneBeginsWithIt) {
+  const std::vector<Entry> places = {
+      {3, "Vera Cruz", 19.2, -96.1}, {7, "Sao Paulo", -23.5, -46.6}, {9, "Santa Cruz", -17.8, -63.2}};
+  LoadTable("X", places);
+  const auto words = RunInStages(SearchPlaces, {"cruz{Enter}", "K10{Enter}"});
+  EXPECT_EQ(Layout({{1, "  4 Vera Cruz"}, {21, " 10 Santa Cruz"}}), words[0].Row(10));
+  EXPECT_STREQ("Santa Cruz", State.TargetName.c_str());
+  // A name that begins with the key keeps the search to the starts.
+  std::vector<Entry> withStart = places;
+  withStart.push_back({11, "Cruzeiro", -22.6, -45});
+  LoadTable("X", withStart);
+  const auto start = RunInStages(SearchPlaces, {"cruz{Enter}", "K12{Enter}"});
+  EXPECT_EQ(" 12 Cruzeiro", start[0].Row(10));
+  EXPECT_STREQ("Cruzeiro", State.TargetName.c_str());
+  // Call groups are calls: no words inside them.
+  LoadTable("U", {{0, "UA3A-C", 55.7, 37.6}});
+  const auto groups = RunInStages(SearchPlaces, {"a{Enter}", "E"});
+  EXPECT_EQ("\"A\"  ei loytynyt. Uusi haku  k/e ?", groups[0].Row(14));
+}
+
 TEST(EnterTargetPosition, LocatorOrCoordinates) {
   LoadTable("C", {});
   State.ChosenRecordIndex = 7;

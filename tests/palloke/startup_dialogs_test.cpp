@@ -114,7 +114,7 @@ TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {
   FreshState("");
   QueueKeys("15{Enter}-13{Enter}-12{Enter}");
   EnterClockOffset();
-  EXPECT_EQ(-12, State.UtcOffsetHours);
+  EXPECT_EQ(-12 * 60, State.UtcOffsetMinutes);
   EXPECT_EQ(2, BellCount());
   EXPECT_EQ("Tietokoneen kellon on oltava paikallisessa ajassa ", TextAt(3, 10, 50));
   EXPECT_EQ("Huomaa erotuksen etumerkki (+ tai -)", TextAt(3, 12, 36));
@@ -123,8 +123,31 @@ TEST(EnterClockOffset, RefusesOffsetsOutsideTheZones) {
   FreshState("");
   QueueKeys("+14{Enter}");
   EnterClockOffset();
-  EXPECT_EQ(14, State.UtcOffsetHours);
+  EXPECT_EQ(14 * 60, State.UtcOffsetMinutes);
   EXPECT_EQ(0, BellCount());
+}
+
+TEST(EnterClockOffset, TakesHalfAndQuarterHours) {
+  const struct {
+    const char* Typed;
+    int Minutes;
+  } cases[] = {{"5.5", 330},  {"5:30", 330},   {"-3.5", -210}, {"-3:30", -210}, {"5.75", 345},
+               {"5:45", 345}, {" +5,5 ", 330}, {"-0:30", -30}, {"12:45", 765},  {"-9.5", -570}};
+  for (const auto& c : cases) {
+    FreshState("");
+    QueueKeys(std::string(c.Typed) + "{Enter}");
+    EnterClockOffset();
+    EXPECT_EQ(c.Minutes, State.UtcOffsetMinutes) << c.Typed;
+    EXPECT_EQ(0, BellCount()) << c.Typed;
+  }
+  // Not an offset: wiped with the bell and typed again.
+  for (const char* typed : {"5:60", "5:3", "5:30:00", "5.5.5", "x", "5h", ":30", "14:30", "-12.5"}) {
+    FreshState("");
+    QueueKeys(std::string(typed) + "{Enter}2{Enter}");
+    EnterClockOffset();
+    EXPECT_EQ(120, State.UtcOffsetMinutes) << typed;
+    EXPECT_EQ(1, BellCount()) << typed;
+  }
 }
 
 TEST(EnterClockOffset, AnEmptyAnswerTakesTheMachinesOffsetAsIfTyped) {
@@ -134,20 +157,22 @@ TEST(EnterClockOffset, AnEmptyAnswerTakesTheMachinesOffsetAsIfTyped) {
   // the clock stands in June (summer time).
   const struct {
     const char* Zone;
-    int Hours;
-  } cases[] = {{"EET-2EEST,M3.5.0/3,M10.5.0/4", 3},
-               {"EST5EDT,M3.2.0,M11.1.0", -4},
-               {"UTC0", 0},
-               {"NST3:30NDT,M3.2.0,M11.1.0", -3},  // -2.30 to the nearer hour, half away from 0
-               {"IST-5:30", 6}};
+    int Minutes;
+    const char* Shown;
+  } cases[] = {{"EET-2EEST,M3.5.0/3,M10.5.0/4", 180, "3"},
+               {"EST5EDT,M3.2.0,M11.1.0", -240, "-4"},
+               {"UTC0", 0, "0"},
+               {"NST3:30NDT,M3.2.0,M11.1.0", -150, "-2:30"},
+               {"IST-5:30", 330, "5:30"},
+               {"NPT-5:45", 345, "5:45"}};
   for (const auto& c : cases) {
     setenv("TZ", c.Zone, 1);
     tzset();
     FreshState("");
     QueueKeys("{Enter}");
     EnterClockOffset();
-    EXPECT_EQ(c.Hours, State.UtcOffsetHours) << c.Zone;
-    const std::string shown = "Erotus (Paikallinen aika - UTC) tuntia ?  " + std::to_string(c.Hours) + " ";
+    EXPECT_EQ(c.Minutes, State.UtcOffsetMinutes) << c.Zone;
+    const std::string shown = "Erotus (Paikallinen aika - UTC) tuntia ?  " + std::string(c.Shown) + " ";
     EXPECT_EQ(shown, TextAt(3, 14, static_cast<int>(shown.size()))) << c.Zone;
   }
   if (savedZone) setenv("TZ", saved.c_str(), 1);

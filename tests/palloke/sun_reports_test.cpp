@@ -77,7 +77,7 @@ TEST(SunLines, RealTimeLine) {
   SetConstants();
   Pc.ClockStartEpochSec = 740671205;  // 1993-06-21 14:00:05 as local time
   Pc.ClockStartEpochSec -= static_cast<int64_t>(ClockMs() / 1000);
-  State.UtcOffsetHours = 2;
+  State.UtcOffsetMinutes = 120;
   State.RealTimeMode = true;
   State.SunMapDrawing = false;
   State.Target = PositionAt(60, 25);

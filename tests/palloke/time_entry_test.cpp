@@ -176,29 +176,38 @@ TEST_F(TimeEntry, StartDateTimeRefusalsAndLeapDay) {
 
 TEST_F(TimeEntry, ClockOffsetAcrossMidnight) {
   struct Case {
-    int y, mo, d, h, mi, s, offset;
-    double year; int month; double day; double hour; const char* text;
+    int y, mo, d, h, mi, s, offsetMinutes;
+    double year;
+    int month;
+    double day;
+    double hour;
+    int utMinute;
+    const char* text;
   };
   const Case cases[] = {
-      {1996, 3, 1, 1, 30, 0, 2, 1996, 2, 29, 23, " 23.30.00"},
-      {1996, 2, 28, 23, 30, 0, -5, 1996, 2, 29, 4, " 04.30.00"},
-      {1994, 1, 1, 0, 59, 7, 2, 1993, 12, 31, 22, " 22.59.07"},
-      {1993, 12, 31, 22, 0, 0, -3, 1994, 1, 1, 1, " 01.00.00"},
-      {2026, 5, 1, 1, 0, 0, 3, 2026, 4, 30, 22, " 22.00.00"},
-      {2026, 6, 21, 14, 0, 5, 2, 2026, 6, 21, 12, " 12.00.05"},
+      {1996, 3, 1, 1, 30, 0, 120, 1996, 2, 29, 23, 30, " 23.30.00"},
+      {1996, 2, 28, 23, 30, 0, -300, 1996, 2, 29, 4, 30, " 04.30.00"},
+      {1994, 1, 1, 0, 59, 7, 120, 1993, 12, 31, 22, 59, " 22.59.07"},
+      {1993, 12, 31, 22, 0, 0, -180, 1994, 1, 1, 1, 0, " 01.00.00"},
+      {2026, 5, 1, 1, 0, 0, 180, 2026, 4, 30, 22, 0, " 22.00.00"},
+      {2026, 6, 21, 14, 0, 5, 120, 2026, 6, 21, 12, 0, " 12.00.05"},
+      // Zones of half and three-quarter hours move the minute too.
+      {2027, 1, 2, 16, 39, 33, 330, 2027, 1, 2, 11, 9, " 11.09.33"},
+      {2027, 1, 1, 0, 10, 0, 345, 2026, 12, 31, 18, 25, " 18.25.00"},
+      {2026, 12, 31, 21, 0, 0, -210, 2027, 1, 1, 0, 30, " 00.30.00"},
   };
   for (const auto& c : cases) {
     SetClock(c.y, c.mo, c.d, c.h, c.mi, c.s);
-    State.UtcOffsetHours = static_cast<int16_t>(c.offset);
+    State.UtcOffsetMinutes = static_cast<int16_t>(c.offsetMinutes);
     ReadClockDate();
     ReadClockTime();
     EXPECT_EQ(c.year, State.CalcYear) << c.y << "-" << c.mo << "-" << c.d;
     EXPECT_EQ(c.month, State.CalcMonth) << c.y << "-" << c.mo << "-" << c.d;
     EXPECT_EQ(c.day, State.CalcDay) << c.y << "-" << c.mo << "-" << c.d;
     EXPECT_EQ(c.hour, State.UtHour) << c.y << "-" << c.mo << "-" << c.d;
-    EXPECT_EQ(c.mi, State.UtMinute);
+    EXPECT_EQ(c.utMinute, State.UtMinute);
     EXPECT_EQ(c.s, State.ClockSecond);
-    EXPECT_NEAR(c.hour + c.mi / 60.0 + c.s / 3600.0, State.UtDecimalHours, 1e-12);
+    EXPECT_NEAR(c.hour + c.utMinute / 60.0 + c.s / 3600.0, State.UtDecimalHours, 1e-12);
     EXPECT_EQ(c.text, std::string(State.ClockTimeText.c_str()));
     EXPECT_EQ(LeapYearFlagOf(c.year), State.LeapYearFlag);
   }

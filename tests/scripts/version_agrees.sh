@@ -36,6 +36,18 @@ for setting in "LANG=C K/E S" "LANGUAGE=en Y/N B"; do
   grep -q "^Keys: $yesNo yes/no to printing;" "$work/keys" && grep -q " $bearing a new bearing," "$work/keys" ||
     fail "linkaari --help under $locale: $(grep -A1 '^Keys' "$work/keys")"
 done
+# palloke's too, and both say the language and how to have the other one;
+# a language without a catalog (German) is English.
+for setting in "LANG=C K/E P LANGUAGE=en" "LANG=de_DE.UTF-8 Y/N L LANGUAGE=fi" "LANGUAGE=en Y/N L LANGUAGE=fi"; do
+  read -r locale yesNo longPath other <<< "$setting"
+  for program in palloke linkaari; do
+    (cd "$work" && env -i PATH="$PATH" "$locale" "$BUILD_DIR/$program" --help) > "$work/keys"
+    grep -q "^Language: .* $other gives " "$work/keys" || fail "$program --help under $locale: $(grep -A1 '^Language' "$work/keys")"
+  done
+  (cd "$work" && env -i PATH="$PATH" "$locale" "$BUILD_DIR/palloke" --help) > "$work/keys"
+  grep -q "^Keys: $yesNo yes/no;" "$work/keys" && grep -q "with steering, $longPath at" "$work/keys" ||
+    fail "palloke --help under $locale: $(grep -A4 '^Keys' "$work/keys")"
+done
 rm "$work/keys"
 [ -z "$(ls "$work" | grep -v '^help$')" ] || fail "--help or --version left files: $(ls "$work")"
 echo "version $version everywhere"
