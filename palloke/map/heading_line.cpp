@@ -15,7 +15,8 @@ constexpr double kStepDeg = 1;
 constexpr int kSteps = 180;
 
 DotTrace& LineDots() {
-  static DotTrace dots;
+  // Shown as the path is: it is the way the antenna points.
+  static DotTrace dots(MarkKind::kPath);
   return dots;
 }
 
