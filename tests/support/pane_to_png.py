@@ -9,8 +9,9 @@ cleared rather than written (a terminal's clear to end of line): a short
 row is filled out to the widest in its last background colour, the one
 such a clear uses. Each cell is drawn 8x16: the block elements (U+2580-U+259F) and
 the sextants (U+1FB00-U+1FB3B) as their filled pieces, other characters
-with the program's own 8x16 CP437 font (the nearest ASCII when CP437 has
-none), a character outside both as a box outline. Colours: the 16 ANSI
+with the program's own 8x16 CP437 font (the glyphs of the programs' own
+table, common/cp437.cpp, the long-path mark among them), a character
+outside both as a box outline. Colours: the 16 ANSI
 numbers in the PC palette, 256 and direct colours as xterm shows them."""
 import os
 import re
@@ -20,6 +21,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT_SOURCE = os.path.join(HERE, "..", "..", "platform", "font_data.cpp")
+GLYPH_SOURCE = os.path.join(HERE, "..", "..", "common", "cp437.cpp")
 
 # ANSI colour number order (black red green yellow blue magenta cyan white,
 # then bright) in the PC palette the programs draw with.
@@ -45,6 +47,24 @@ def load_font():
     values = [int(v, 16) for v in re.findall(r"0x([0-9A-Fa-f]{2})", body)]
     assert len(values) == 256 * 16
     return [values[i * 16:(i + 1) * 16] for i in range(256)]
+
+
+def load_pc_codes():
+    """The PC code of each character the programs write, from their own
+    table: Python's cp437 codec takes 0x01-0x1F and 0x7F as control codes,
+    where the PC shows the long-path mark, arrows and the like."""
+    text = open(GLYPH_SOURCE, encoding="ascii").read()
+    start = text.index("kCp437[256] = {")
+    body = text[start:text.index("};", start)].split("{", 1)[1]
+    glyphs = [int(v, 16) for v in re.findall(r"0x([0-9A-Fa-f]{4})", body)]
+    assert len(glyphs) == 256
+    codes = {}
+    for pc in range(1, 256):
+        codes.setdefault(chr(glyphs[pc]), pc)
+    return codes
+
+
+PC_CODES = load_pc_codes()
 
 
 def sextant_bits(code):
@@ -91,9 +111,8 @@ def glyph_mask(character, font):
         return lambda x, y: bool(bits & (1 << ((x >= 4) + 2 * min(2, y * 3 // 16))))
     if 0x2580 <= code <= 0x259F:
         return block_mask(code)
-    try:
-        pc = character.encode("cp437")[0]
-    except UnicodeEncodeError:
+    pc = PC_CODES.get(character)
+    if pc is None:
         return lambda x, y: x in (0, 7) or y in (1, 14)
     rows = font[pc]
     return lambda x, y: bool(rows[y] & (0x80 >> x))
