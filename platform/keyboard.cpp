@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/end_signals.h"
+#include "platform/hot_keys.h"
 
 namespace {
 // An empty poll of KeyPressed waits for a key until the next tenth of a
@@ -39,6 +40,10 @@ bool TakeHotKey() {
   return true;
 }
 }  // namespace
+
+void TakeWaitingHotKeys() {
+  while (TakeHotKey()) {}
+}
 
 void AcceptMouseClicks(bool accept) {
   Pc.MouseClicksAccepted = accept;

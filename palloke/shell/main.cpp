@@ -4,11 +4,13 @@
 #include "common/info_options.h"
 #include "common/settings.h"
 #include "common/translation.h"
+#include "palloke/follow/follow_inputs.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/chart_command.h"
+#include "palloke/shell/follow_screen.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -41,6 +43,10 @@ const char kKeys[] = TrNoop(
     "  turn of the antenna. F4 ends the program at the start screens and at\n"
     "  every question (the listing kept as at any other end).\n");
 
+// The program's last acts: the antenna to its park, and the reports of
+// the network inputs for standard error.
+std::string LastActs() { return LastRotatorActs() + FollowEndReport(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +58,8 @@ int main(int argc, char** argv) {
   if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
+  CheckFollowSettings();
   StartPc("palloke");
-  SetProgramEndAction(LastRotatorActs);
+  SetProgramEndAction(LastActs);
   RunPalloke(argc, argv);
 }
