@@ -35,7 +35,7 @@ TEST(SettingsFile, LinesAreTakenWithWhereTheyStand) {
   EXPECT_EQ("p.conf:8: lpt1", values[IndexOf("lpt1")].Origin);
   EXPECT_FALSE(values[IndexOf("display")].Given());
   SettingValue marked[64];
-  ASSERT_EQ("", ParseSettingsText("\xEF\xBB\xBF" "adapter = cga\n", "p.conf", marked));
+  ASSERT_EQ("", ParseSettingsText(std::string("\xEF\xBB\xBF") + "adapter = cga\n", "p.conf", marked));
   EXPECT_EQ("cga", marked[IndexOf("adapter")].Text);
 }
 
