@@ -111,6 +111,11 @@ bool KeyPressed();
 // exactly: a capital is not its small letter), run `action` and go on as
 // if it had not been typed. 0 clears it.
 void SetHotKey(char key, void (*action)());
+// While on, F4 ends the program wherever it reads a key (ReadKey,
+// KeyPressed) as ExitProgram(0) does: the end action runs and a listing is
+// sent or kept. A screen where F4 has a meaning of its own (the map
+// cursor) turns it off meanwhile. Gives whether it was on.
+bool SetEndKey(bool on);
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
 // waiting, in order, for the reads after it.
