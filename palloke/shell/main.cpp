@@ -9,6 +9,7 @@
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/chart_command.h"
+#include "palloke/shell/data_folder_hint.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -47,6 +48,10 @@ const char kKeys[] = TrNoop(
     "  turn of the antenna. F4 ends the program at the start screens and at\n"
     "  every question (the listing kept as at any other end).\n");
 
+// The last acts, and the folder hint again: the first one went by before
+// the screens.
+std::string LastActs() { return LastRotatorActs() + MissingDataFolderHint(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   CheckRotatorSettings();
+  std::fputs(MissingDataFolderHint().c_str(), stderr);
   StartPc("palloke");
-  SetProgramEndAction(LastRotatorActs);
+  SetProgramEndAction(LastActs);
   RunPalloke(argc, argv);
 }
