@@ -6,14 +6,16 @@
 #include "program_version.h"
 
 bool PrintInfoOption(int argc, char** argv, const char* name, const char* usage) {
-  if (argc < 2) return false;
-  if (std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s %s\n", name, PROGRAM_VERSION);
-  } else if (std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(usage, stdout);
-  } else {
-    return false;
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s %s\n", name, PROGRAM_VERSION);
+    } else if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(usage, stdout);
+    } else {
+      continue;
+    }
+    std::fflush(stdout);
+    return true;
   }
-  std::fflush(stdout);
-  return true;
+  return false;
 }

@@ -2,9 +2,10 @@
 #pragma once
 #include "common/translation.h"
 
-// When the first argument is --help or --version, prints the usage or
-// "NAME VERSION" to standard output and returns true (the caller ends with
-// exit code 0); otherwise returns false and the arguments keep their meaning.
+// When an argument (before a "--") is --help or --version, prints the usage
+// or "NAME VERSION" to standard output and returns true (the caller ends
+// with exit code 0); otherwise returns false and the arguments keep their
+// meaning.
 bool PrintInfoOption(int argc, char** argv, const char* name, const char* usage);
 
 // The last lines of the programs' --help: the language of the screens and

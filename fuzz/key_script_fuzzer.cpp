@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (token.TokenKind == ScriptToken::Key && token.CodeCount == 2) FUZZ_CHECK(token.Codes[0] == 0);
     if (token.TokenKind == ScriptToken::Wait) FUZZ_CHECK(token.WaitMs >= 0);
     if (token.TokenKind == ScriptToken::Dump) ValidDumpName(token.DumpName);
+    if (token.TokenKind == ScriptToken::Click) FUZZ_CHECK(token.ClickX >= 0 && token.ClickY >= 0);
   }
   return 0;
 }

@@ -57,6 +57,19 @@ bool SetEndKey(bool on) {
   return was;
 }
 
+void AcceptMouseClicks(bool accept) {
+  Pc.MouseClicksAccepted = accept;
+  if (!accept) Pc.MouseClickPixels.clear();
+}
+
+bool TakeMouseClick(int& x, int& y) {
+  if (Pc.MouseClickPixels.empty()) return false;
+  x = Pc.MouseClickPixels.front().first;
+  y = Pc.MouseClickPixels.front().second;
+  Pc.MouseClickPixels.pop_front();
+  return true;
+}
+
 void SetHotKey(char key, void (*action)()) {
   HotKey = key;
   HotKeyAction = key ? action : nullptr;

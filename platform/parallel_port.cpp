@@ -2,7 +2,6 @@
 #include "platform/parallel_port.h"
 
 #include <cassert>
-#include <cstdlib>
 
 #include "common/cp437.h"
 #include "platform/devices/port_devices.h"
@@ -15,10 +14,7 @@ std::unique_ptr<ParallelPortDevice> Ports[2];
 ParallelPortDevice& PortFor(int lptNumber) {
   assert(lptNumber == 1 || lptNumber == 2);
   auto& slot = Ports[lptNumber - 1];
-  if (!slot) {
-    const char* setting = std::getenv(lptNumber == 1 ? "PC_LPT1" : "PC_LPT2");
-    slot = MakeParallelPortDevice(setting ? setting : "none", lptNumber);
-  }
+  if (!slot) slot = MakeParallelPortDevice(PortSetting(lptNumber).Text, lptNumber);
   return *slot;
 }
 
@@ -36,6 +32,11 @@ bool Decode(uint16_t address, int& lptNumber, int& offset) {
 }
 
 }  // namespace
+
+SettingValue PortSetting(int lptNumber) {
+  assert(lptNumber == 1 || lptNumber == 2);
+  return Setting(lptNumber == 1 ? "lpt1" : "lpt2");
+}
 
 void InstallParallelPortDevice(int lptNumber, std::unique_ptr<ParallelPortDevice> device) {
   assert((lptNumber == 1 || lptNumber == 2) && device);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/settings.h"
 #include "platform/pc.h"  // the register offsets kPortData, kPortStatus, kPortControl
 
 class ParallelPortDevice {
@@ -17,6 +18,9 @@ class ParallelPortDevice {
   // What the user should be told about the device (empty when all is well).
   virtual std::string Message() { return ""; }
 };
+
+// The setting that names what stands behind LPT1 or LPT2 (lpt1, lpt2).
+SettingValue PortSetting(int lptNumber);
 
 // Puts `device` behind LPT1 or LPT2 (lptNumber 1 or 2), in place of the one
 // its PC_LPT1/PC_LPT2 setting names (tests).

@@ -116,6 +116,14 @@ void SetHotKey(char key, void (*action)());
 // sent or kept. A screen where F4 has a meaning of its own (the map
 // cursor) turns it off meanwhile. Gives whether it was on.
 bool SetEndKey(bool on);
+// Mouse clicks on the graphics screen of the window, while they are asked
+// for (the map cursor): each arrives as a key, 0 and kScanMouseClick
+// (kScanMouseDoubleClick for the second click of a double-click), and
+// TakeMouseClick then gives the screen pixel it hit.
+constexpr int kScanMouseClick = 0xF0, kScanMouseDoubleClick = 0xF1;
+void AcceptMouseClicks(bool accept);
+// The pixel of the oldest click not yet taken; false when there is none.
+bool TakeMouseClick(int& x, int& y);
 // Lets `milliseconds` pass like Delay, watching for Esc: true as soon as
 // Esc is typed (that key is taken). Other keys typed meanwhile stay
 // waiting, in order, for the reads after it.

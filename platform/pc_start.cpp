@@ -1,11 +1,12 @@
 // Start and end of the virtual PC: the backend and adapter from the
-// environment, the clock's start value.
+// settings, the clock's start value.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "common/cp437.h"
+#include "common/settings.h"
 #include "platform/backend.h"
 #include "platform/end_signals.h"
 
@@ -55,17 +56,16 @@ int64_t NaiveLocalNow() {
   return static_cast<int64_t>(now) + local.tm_gmtoff;
 }
 
-// The adapter PC_ADAPTER names (a VGA when unset); the program ends with
-// code 2 at a value it does not know, as at an unknown PC_DISPLAY.
-Adapter AdapterSetting(const char* programName) {
-  const std::string value = Env("PC_ADAPTER");
+// The adapter the setting names (a VGA when unset); the program ends with
+// code 2 at a value it does not know, as at an unknown display.
+Adapter AdapterSetting() {
+  const SettingValue setting = Setting("adapter");
+  const std::string& value = setting.Text;
   if (value.empty() || value == "vga") return Adapter::Vga;
   if (value == "ega") return Adapter::Ega;
   if (value == "cga") return Adapter::Cga;
   if (value == "none") return Adapter::None;
-  std::fprintf(stderr, "%s: PC_ADAPTER must be vga, ega, cga or none, not \"%s\"\n", programName,
-               value.c_str());
-  std::exit(2);
+  RefuseSetting(setting, "is not vga, ega, cga or none");
 }
 
 // The clock's start from PC_CLOCK: 0 when unset (the backend's own clock);
@@ -75,8 +75,7 @@ int64_t ClockSetting(const char* programName) {
   if (clock.empty()) return 0;
   const int64_t start = ParseClockSetting(clock);
   if (start == 0) {
-    std::fprintf(stderr, "%s: PC_CLOCK must be a date and time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n",
-                 programName, clock.c_str());
+    std::fprintf(stderr, "%s: PC_CLOCK: '%s' is not a date and time YYYY-MM-DDTHH:MM:SS\n", programName, clock.c_str());
     std::exit(2);
   }
   return start;
@@ -117,9 +116,10 @@ void StartPc(const char* programName) {
   // still sends or keeps the listing.
   std::atexit(FinishOnUnexpectedExit);
   // Every setting is checked before a backend takes the terminal or a window.
-  const Adapter adapter = AdapterSetting(programName);
+  const Adapter adapter = AdapterSetting();
   const int64_t clockStart = ClockSetting(programName);
-  const std::string display = Env("PC_DISPLAY");
+  const SettingValue displaySetting = Setting("display");
+  const std::string& display = displaySetting.Text;
   const bool haveDisplay = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
   if (display == "headless") {
     ActiveBackend = MakeHeadlessBackend(programName);
@@ -128,9 +128,7 @@ void StartPc(const char* programName) {
   } else if (display == "sdl") {
     ActiveBackend = MakeSdlBackend(programName);
   } else if (!display.empty()) {
-    std::fprintf(stderr, "%s: PC_DISPLAY must be sdl, tty or headless, not \"%s\"\n", programName,
-                 display.c_str());
-    std::exit(2);
+    RefuseSetting(displaySetting, "is not sdl, tty or headless");
   } else {
     if (haveDisplay) ActiveBackend = MakeSdlBackend(programName);
     if (!ActiveBackend) {
@@ -138,8 +136,8 @@ void StartPc(const char* programName) {
     }
   }
   if (!ActiveBackend) {
-    std::fprintf(stderr, "%s: no window and no terminal to run in (PC_DISPLAY=%s)\n", programName,
-                 display.empty() ? "unset" : display.c_str());
+    std::fprintf(stderr, "%s: no window and no terminal to run in (display %s)\n", programName,
+                 display.empty() ? "not set" : display.c_str());
     std::exit(2);
   }
   Pc.DetectedAdapter = adapter;
@@ -173,7 +171,7 @@ void EndProgramOnSignal(int signalNumber) {
 }
 
 std::string DataFilePath(const char* fileName) {
-  const std::string folder = Env("PALLOKE_DATA");
+  const std::string folder = Setting("data").Text;
   if (folder.empty()) return fileName;
   return folder + "/" + fileName;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <utility>
 
 #include "platform/pc.h"
 
@@ -40,6 +41,8 @@ struct PcState {
   GraphicsState Graphics;
   Adapter DetectedAdapter = Adapter::Vga;
   std::deque<uint8_t> KeyQueue;  // codes not yet read (0 + scan for extended keys)
+  bool MouseClicksAccepted = false;                  // the program asks for clicks (AcceptMouseClicks)
+  std::deque<std::pair<int, int>> MouseClickPixels;  // graphics pixel of each click queued as a key
   int BellCount = 0;
   bool ScreenChanged = true;     // the backend redraws when set
   int64_t ClockStartEpochSec = 0;  // local wall time at ClockMs() == 0

@@ -1,4 +1,4 @@
-// The line printer behind LPT1, chosen by PC_PRINTER: "lp[:QUEUE]" (CUPS,
+// The line printer behind LPT1, chosen by the printer setting: "lp[:QUEUE]" (CUPS,
 // one job per listing), "file:PATH" (lines appended in UTF-8) or "none".
 // Lines that do not reach the printer are kept in a file of their own, so
 // a failing printer loses nothing.
@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "platform/backend.h"
-#include "platform/pc.h"
 #include "platform/devices/printer_lp.h"
+#include "platform/pc.h"
 
 namespace {
 
-enum class PrinterKind { None, File, Lp, Invalid };
+enum class PrinterKind { None, File, Lp };
 
 struct PrinterSetting {
   PrinterKind Kind = PrinterKind::Lp;
-  std::string Value;    // file path or queue name (empty: the default queue)
-  std::string Problem;  // why an invalid setting is refused (CP437)
+  std::string Value;  // file path or queue name (empty: the default queue)
 };
 
 struct PrinterListing {
@@ -45,9 +45,11 @@ PrinterListing Printer;
 // Characters of a message row: column 80 stays free, so no row wraps.
 constexpr size_t kMessageRowRoom = 79;
 
+// The printer the setting names; a value that names none ends the program
+// (checked at the start, before a listing can depend on it).
 PrinterSetting ReadSetting() {
-  const char* env = std::getenv("PC_PRINTER");
-  const std::string text = env && *env ? env : "lp";  // empty: the default, as unset
+  const SettingValue given = Setting("printer");
+  const std::string text = given.Given() ? given.Text : "lp";
   PrinterSetting setting;
   if (text == "none") {
     setting.Kind = PrinterKind::None;
@@ -60,15 +62,9 @@ PrinterSetting ReadSetting() {
     setting.Kind = PrinterKind::Lp;
     setting.Value = text.substr(3);
   } else if (text.rfind("lp:", 0) == 0) {
-    setting.Kind = PrinterKind::Invalid;
-    // TRANSLATORS: at most 30 cells
-    setting.Problem = Tr("tulostusjonon nimi \"") + VisibleText(Utf8ToCp437(text.substr(3))) +
-                      // TRANSLATORS: at most 30 cells
-                      Tr("\" ei kelpaa");
+    RefuseSetting(given, "is not lp:QUEUE with a CUPS queue name (letters, digits, _ . - @ /, not starting with -)");
   } else {
-    setting.Kind = PrinterKind::Invalid;
-    // TRANSLATORS: at most 60 cells
-    setting.Problem = Cp437("PC_PRINTER=") + VisibleText(Utf8ToCp437(text)) + Tr(" ei kelpaa (lp, lp:JONO, file:POLKU, none)");
+    RefuseSetting(given, "is not lp, lp:QUEUE, file:PATH or none");
   }
   return setting;
 }
@@ -184,6 +180,7 @@ void FailListing(const std::string& reason, const std::vector<std::string>& line
 
 void PrinterStart(const char* programName) {
   if (programName && *programName) Printer.ProgramName = programName;
+  ReadSetting();
 }
 
 bool PrinterWriteLine(const std::string& line) {
@@ -208,10 +205,9 @@ bool PrinterWriteLine(const std::string& line) {
       if (Printer.JobLines.empty()) Printer.JobQueue = setting.Value;
       Printer.JobLines.push_back(line);
       return true;
-    default:
-      FailListing(setting.Problem, {line});
-      return false;
+    case PrinterKind::None: break;
   }
+  return true;
 }
 
 bool PrinterFinish() {

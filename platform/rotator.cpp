@@ -3,9 +3,8 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
-
 #include "platform/devices/rotctld_rotator.h"
+#include "platform/parallel_port.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ Rotator* DirectRotatorOnPort(int lptNumber) {
   DirectSlot& slot = Slots[lptNumber - 1];
   if (!slot.Decided) {
     slot.Decided = true;
-    const char* setting = std::getenv(lptNumber == 1 ? "PC_LPT1" : "PC_LPT2");
-    const std::string text = setting ? setting : "";
+    const std::string text = PortSetting(lptNumber).Text;
     if (text.rfind("rotctld:", 0) == 0 && text.size() > 8) slot.Held = MakeRotctldRotator(text.substr(8), lptNumber);
   }
   return slot.Held.get();

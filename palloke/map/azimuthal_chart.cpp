@@ -139,14 +139,15 @@ void DrawChart(cairo_t* cr, const ChartStation& station, const MapRun* runs, int
   TextCentred(cr, kPageWidth / 2, 70, Utf8(Tr("Atsimutaalinen kartta: ")) + Utf8(station.Name));
   cairo_set_font_size(cr, 10);
   TextCentred(cr, kPageWidth / 2, 90, position);
-  // TRANSLATORS: at most 90 cells: under the printed chart's title
-  TextCentred(cr, kPageWidth / 2, 106, Utf8(Tr("Suunta ja et\x84isyys keskipisteest\x84 suoraan, renkaat 5000 km v\x84lein")));
+  TextCentred(cr, kPageWidth / 2, 106,
+              // TRANSLATORS: at most 90 cells: under the printed chart's title
+              Utf8(Tr("Suunta ja et\x84isyys keskipisteest\x84 suoraan, renkaat 5000 km v\x84lein")));
   cairo_set_font_size(cr, 9);
   TextCentred(cr, kPageWidth / 2, kDiscCentreY + kDiscRadius + 40,
-              Utf8(Tr("Reuna: antipodi")) + "  L=" + FormatFixed(-station.LatDeg, 8, 4) + "  P=" +
-                  FormatFixed(antipodeLon, 9, 4));
-  // TRANSLATORS: at most 90 cells: at the foot of the printed chart
+              Utf8(Tr("Reuna: antipodi")) + "  L=" + FormatFixed(-station.LatDeg, 8, 4) +
+                  "  P=" + FormatFixed(antipodeLon, 9, 4));
   TextCentred(cr, kPageWidth / 2, kPageHeight - 40,
+              // TRANSLATORS: at most 90 cells: at the foot of the printed chart
               Utf8(Tr("PALLOKE: atsimutaalinen oikeapituinen projektio, maapallo 40 000 km")));
 }
 
@@ -171,8 +172,9 @@ bool WriteAzimuthalChart(const std::string& path, const ChartStation& station, c
   if (svg) {
     surface = cairo_svg_surface_create(path.c_str(), kPageWidth, kPageHeight);
   } else {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(kPageWidth * kPngDotsPerPoint)),
-                                         static_cast<int>(std::lround(kPageHeight * kPngDotsPerPoint)));
+    surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(kPageWidth * kPngDotsPerPoint)),
+                                   static_cast<int>(std::lround(kPageHeight * kPngDotsPerPoint)));
   }
   cairo_t* cr = cairo_create(surface);
   if (!svg) cairo_scale(cr, kPngDotsPerPoint, kPngDotsPerPoint);

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double kStepDeg = 2.5;
+// The long path's dots stand twice as far apart, so that it reads apart
+// from the short one.
+constexpr double kLongPathStepDeg = 5;
 
 DotTrace& PathDots() {
   static DotTrace dots;
@@ -66,6 +69,35 @@ void DrawMeridianPath() {
   }
 }
 
+// The long path: from the station the other way (the bearing + 180) round
+// the rest of the circle to the target, the station and the target left out.
+std::vector<GeoPoint> LongPathPositions() {
+  const double step = kLongPathStepDeg / State.DegreesPerRadian;
+  // The arc from the distance: the meridian case gives no central angle.
+  const double shortArc = State.Course.DistanceKm * (360.0 / 40000) / State.DegreesPerRadian;
+  const double end = State.TwoPi - shortArc - step / 2;
+  const double bearingRad = (State.Course.BearingDeg + 180) / State.DegreesPerRadian;
+  std::vector<GeoPoint> positions;
+  for (double t = step; t < end; t += step) {
+    const double sinLat =
+        State.Station.SinLat * std::cos(t) + State.Station.CosLat * std::sin(t) * std::cos(bearingRad);
+    const double lat = ArcSinClamped(sinLat);
+    const double dLon = std::atan2(std::sin(bearingRad) * std::sin(t) * State.Station.CosLat,
+                                   std::cos(t) - State.Station.SinLat * sinLat);
+    double lon = State.Station.LonRad + dLon;
+    if (lon > kPiAsTyped) lon -= State.TwoPi;
+    if (lon < -kPiAsTyped) lon += State.TwoPi;
+    positions.push_back(GeoPoint{lat, lon});
+  }
+  return positions;
+}
+
+void DrawLongPath() {
+  const MapProjection& projection = MapProjectionInUse();
+  for (const auto& piece : projection.TraceOf(LongPathPositions()))
+    for (const MapPixel& pixel : piece) PathDots().Draw(pixel);
+}
+
 }  // namespace
 
 void DrawGreatCirclePath() {
@@ -73,6 +105,7 @@ void DrawGreatCirclePath() {
   PathDots().Start(PathDotShape());
   if (std::fabs(State.Target.LonDeg - State.Station.LonDeg) > 0.001) DrawGeneralPath();
   else DrawMeridianPath();
+  if (MapProjectionInUse().ShowsLongPath()) DrawLongPath();
 }
 
 const DotTrace& GreatCirclePathDots() { return PathDots(); }

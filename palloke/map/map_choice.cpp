@@ -1,8 +1,6 @@
 #include "palloke/map/map_choice.h"
 
-#include <cstdlib>
-#include <cstring>
-
+#include "common/settings.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/map/azimuthal_map_projection.h"
 #include "palloke/map/great_circle_path.h"
@@ -13,18 +11,11 @@
 #include "palloke/sun/sun_overlay.h"
 #include "platform/pc.h"
 
-bool MapViewFromSettings(MapViewKind& view, std::string& error) {
-  const char* setting = std::getenv("PALLOKE_MAP");
-  if (!setting || !*setting || std::strcmp(setting, "world") == 0) {
-    view = MapViewKind::kWorld;
-    return true;
-  }
-  if (std::strcmp(setting, "azimuthal") == 0) {
-    view = MapViewKind::kAzimuthal;
-    return true;
-  }
-  error = std::string("PALLOKE_MAP must be world or azimuthal, not '") + setting + "'";
-  return false;
+MapViewKind MapViewFromSettings() {
+  const SettingValue setting = Setting("map");
+  if (!setting.Given() || setting.Text == "world") return MapViewKind::kWorld;
+  if (setting.Text == "azimuthal") return MapViewKind::kAzimuthal;
+  RefuseSetting(setting, "is not world or azimuthal");
 }
 
 std::unique_ptr<MapProjection> MakeMapProjection(MapViewKind view, const MapAdapterFit& fit) {

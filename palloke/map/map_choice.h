@@ -8,10 +8,9 @@
 #include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
 
-// The map asked for by the settings (PALLOKE_MAP=world|azimuthal; unset or
-// empty is the world map). False, with the message in `error`, for
-// another value.
-bool MapViewFromSettings(MapViewKind& view, std::string& error);
+// The map asked for by the map setting (PALLOKE_MAP, world|azimuthal; not
+// given is the world map); another value ends the program with code 2.
+MapViewKind MapViewFromSettings();
 // The projection of the map for the adapter fit.
 std::unique_ptr<MapProjection> MakeMapProjection(MapViewKind view, const MapAdapterFit& fit);
 // Lets the key A switch the map wherever the program waits for a key, or

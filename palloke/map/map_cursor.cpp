@@ -1,5 +1,7 @@
 #include "palloke/map/map_cursor.h"
 
+#include <optional>
+
 #include "common/number_rules.h"
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
@@ -42,8 +44,22 @@ void ChooseStep(CursorStepKey key, const char* keyName) {
 
 void MoveCursor(CursorArrow arrow) { MoveCursorTo(MapProjectionInUse().CursorMoved(CursorPosition(), arrow, StepKey)); }
 
+// A click moves the X to the point clicked (where the map shows one); a
+// double-click picks it as F4 does.
+void MoveCursorToClick(bool pick) {
+  int x = 0, y = 0;
+  if (!TakeMouseClick(x, y)) return;
+  const std::optional<GeoPoint> position =
+      MapProjectionInUse().PositionAt(MapPixel{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+  if (!position) return;
+  MoveCursorTo({position->LatRad * State.DegreesPerRadian, position->LonRad * State.DegreesPerRadian});
+  if (pick) State.KeySecond = kScanF4;
+}
+
 void ApplyCursorKey(int code) {
   switch (code) {
+    case kScanMouseClick: MoveCursorToClick(false); break;
+    case kScanMouseDoubleClick: MoveCursorToClick(true); break;
     case kScanF1: ChooseStep(CursorStepKey::kF1, "F1"); break;
     case kScanF2: ChooseStep(CursorStepKey::kF2, "F2"); break;
     case kScanF3: ChooseStep(CursorStepKey::kF3, "F3"); break;
@@ -76,6 +92,7 @@ void RunMapCursor() {
   State.Course = GreatCircle{};  // the pick is a new target, not yet compared with the station
   PlaceCursorPixel();
   State.CursorActive = true;
+  AcceptMouseClicks(true);
   ToggleTargetMark();
   // TRANSLATORS: exactly 8 cells: the key name (F3) in the last two cells: F1, F2 and F3 are written there later
   WriteReadoutText(kReadoutNoteRow, Tr("Askel F3"));
@@ -96,6 +113,7 @@ void RunMapCursor() {
   } while (State.KeySecond != kScanF4);
   SetEndKey(endKey);
   State.CursorActive = false;
+  AcceptMouseClicks(false);
   ToggleTargetMark();
   ClearPromptRow2();
   ClearPromptRow3();

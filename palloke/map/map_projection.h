@@ -86,6 +86,10 @@ class MapProjection {
   // pixel; a projection on which the line is a closed curve may join the
   // dots up.
   virtual std::vector<MapPixel> DayNightDots(const std::vector<DayNightPair>& line) const;
+  // Whether the long path is drawn beside the great-circle path: where the
+  // great circle through the station is one straight line (the azimuthal
+  // map), the way the other way round shows plainly.
+  virtual bool ShowsLongPath() const { return false; }
   // Rows between the dots of a mark (station cross, target X, sun X), so
   // that the marks keep their shape on the figure's rows.
   virtual int MarkRowStep() const = 0;

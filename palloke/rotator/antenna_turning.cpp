@@ -9,6 +9,7 @@
 
 #include "common/cp437.h"
 #include "common/fill_in.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "palloke/dialog/prompt.h"
 #include "palloke/program_state.h"
@@ -37,11 +38,12 @@ void WriteRow25(int column, const std::string& text) {
 }  // namespace
 
 long RotatorTimeoutMs() {
-  const char* setting = std::getenv("PALLOKE_ROTATOR_TIMEOUT");
-  if (!setting || !*setting) return kDefaultTimeoutMs;
+  const SettingValue setting = Setting("rotator-timeout");
+  if (!setting.Given()) return kDefaultTimeoutMs;
   char* end = nullptr;
-  const double seconds = std::strtod(setting, &end);
-  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return kDefaultTimeoutMs;
+  const double seconds = std::strtod(setting.Text.c_str(), &end);
+  if (*end != '\0' || !(seconds > 0) || seconds > 86400)
+    RefuseSetting(setting, "is not a number of seconds above 0 and up to 86400");
   return static_cast<long>(seconds * 1000);
 }
 

@@ -15,8 +15,9 @@ void CheckRotatorMode();
 // (whether the antenna then arrived, was stopped or not); false when no
 // turn could start: not ready, on manual, refused, or the check made.
 bool TurnAntenna();
-// How long the waiting display waits for the antenna: PALLOKE_ROTATOR_TIMEOUT
-// seconds when set to a positive number, else 120 s.
+// How long the waiting display waits for the antenna: the rotator-timeout
+// setting's seconds (above 0, up to a day), else 120 s; another value ends
+// the program (PALLOKE checks it at the start).
 long RotatorTimeoutMs();
 // Row 25 after Esc stopped a turn (46 cells): where the antenna stopped,
 // bearing 0..360, when the rotator can say (`known`), else that the wait was

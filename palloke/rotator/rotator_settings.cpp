@@ -4,9 +4,10 @@
 #include <netinet/in.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "common/settings.h"
+#include "palloke/rotator/antenna_turning.h"
 #include "platform/udp_endpoint.h"
 
 namespace {
@@ -16,15 +17,8 @@ constexpr int kN1mmDefaultHeadingPort = 13010;
 constexpr int kPstRotatorDefaultPort = 12000;
 constexpr size_t kRotorNameLimit = 32;
 
-// The value of `name`, or empty when it is not set.
-std::string Setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-[[noreturn]] void Refuse(const char* name, const char* what, const std::string& value) {
-  std::fprintf(stderr, "palloke: %s must be %s, not \"%s\"\n", name, what, value.c_str());
-  std::exit(2);
+[[noreturn]] void Refuse(const SettingValue& value, const char* what) {
+  RefuseSetting(value, std::string("is not ") + what);
 }
 
 bool ReadBearing(const std::string& text, double& bearingDeg) {
@@ -50,11 +44,12 @@ bool NumericHost(const std::string& host) {
 
 // The reply port of PstRotator's is the port + 1, so 65535 is not taken.
 LoggerPortSetting PortSetting(const char* name, int defaultPort, int highestPort, const char* what) {
-  const std::string value = Setting(name);
+  const SettingValue value = Setting(name);
   LoggerPortSetting setting{"127.0.0.1", defaultPort};
-  if (value.empty()) return setting;
-  if (!SplitHostAndPort(value, setting.Host, setting.Port) || setting.Port > highestPort || !NumericHost(setting.Host))
-    Refuse(name, what, value);
+  if (!value.Given()) return setting;
+  if (!SplitHostAndPort(value.Text, setting.Host, setting.Port) || setting.Port > highestPort ||
+      !NumericHost(setting.Host))
+    Refuse(value, what);
   return setting;
 }
 
@@ -69,6 +64,7 @@ bool NameFits(const std::string& name) {
 }  // namespace
 
 void CheckRotatorSettings() {
+  RotatorTimeoutMs();
   RotatorRange range;
   RotatorRangeSetting(range);
   double park = 0;
@@ -80,40 +76,38 @@ void CheckRotatorSettings() {
 }
 
 bool RotatorRangeSetting(RotatorRange& range) {
-  const std::string value = Setting("PALLOKE_ROTATOR_RANGE");
-  if (value.empty()) return false;
-  if (!ParseAzimuthRange(value, range))
-    Refuse("PALLOKE_ROTATOR_RANGE", "MIN:MAX in degrees (MIN below MAX, within -360...720)", value);
+  const SettingValue value = Setting("rotator-range");
+  if (!value.Given()) return false;
+  if (!ParseAzimuthRange(value.Text, range)) Refuse(value, "MIN:MAX in degrees (MIN below MAX, within -360...720)");
   return true;
 }
 
 bool ParkBearingSetting(double& bearingDeg) {
-  const std::string value = Setting("PALLOKE_PARK");
-  if (value.empty()) return false;
-  if (!ReadBearing(value, bearingDeg)) Refuse("PALLOKE_PARK", "a bearing 0...360", value);
+  const SettingValue value = Setting("park");
+  if (!value.Given()) return false;
+  if (!ReadBearing(value.Text, bearingDeg)) Refuse(value, "a bearing 0...360");
   return true;
 }
 
 LoggerPortSetting N1mmPortSetting() {
-  return PortSetting("PALLOKE_N1MM", kN1mmDefaultPort, 65535,
-                     "HOST:PORT (a numeric address or localhost, a port 1...65535)");
+  return PortSetting("n1mm", kN1mmDefaultPort, 65535, "HOST:PORT (a numeric address or localhost, a port 1...65535)");
 }
 
 std::string N1mmRotorNameSetting() {
-  const std::string value = Setting("PALLOKE_N1MM_ROTOR");
-  if (value.empty()) return "PALLOKE";
-  if (!NameFits(value)) Refuse("PALLOKE_N1MM_ROTOR", "a name of 1...32 characters without < > &", value);
-  return value;
+  const SettingValue value = Setting("n1mm-rotor");
+  if (!value.Given()) return "PALLOKE";
+  if (!NameFits(value.Text)) Refuse(value, "a name of 1...32 characters without < > &");
+  return value.Text;
 }
 
 int N1mmHeadingPortSetting() {
-  const std::string value = Setting("PALLOKE_N1MM_HEADING_PORT");
+  const SettingValue value = Setting("n1mm-heading-port");
   int port = kN1mmDefaultHeadingPort;
-  if (!value.empty() && !ReadPort(value, port)) Refuse("PALLOKE_N1MM_HEADING_PORT", "a port 1...65535", value);
+  if (value.Given() && !ReadPort(value.Text, port)) Refuse(value, "a port 1...65535");
   return port;
 }
 
 LoggerPortSetting PstRotatorPortSetting() {
-  return PortSetting("PALLOKE_PSTROTATOR", kPstRotatorDefaultPort, 65534,
+  return PortSetting("pstrotator", kPstRotatorDefaultPort, 65534,
                      "HOST:PORT (a numeric address or localhost, a port 1...65534)");
 }

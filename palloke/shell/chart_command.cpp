@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr char kChartOption[] = "--azimuthal-chart";
-constexpr char kStationOption[] = "--station";
-
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "palloke: %s\n", message.c_str());
   return 2;

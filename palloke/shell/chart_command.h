@@ -2,6 +2,10 @@
 // written without opening a screen, then the end.
 #pragma once
 
+// The chart's options, each followed by its value as the next argument.
+constexpr char kChartOption[] = "--azimuthal-chart";
+constexpr char kStationOption[] = "--station";
+
 // Whether the arguments ask for the chart.
 bool AsksForChart(int argc, char** argv);
 // Writes the chart the arguments ask for: 0 when written, 2 with a message

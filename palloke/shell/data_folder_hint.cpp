@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "common/fill_in.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "platform/pc.h"
 
@@ -37,12 +37,12 @@ std::string CurrentFolder() {
 std::string MissingDataFolderHint() {
   for (const char* name : kDataFiles)
     if (Exists(DataFilePath(name))) return "";
-  const char* named = std::getenv("PALLOKE_DATA");
-  const bool fromSetting = named && *named;
-  const std::string folder = Printable(fromSetting ? named : CurrentFolder());
-  return FillIn(fromSetting ? TrUtf8("palloke: the data folder %s (PALLOKE_DATA) holds none of the data files.\n")
-                            : TrUtf8("palloke: the current folder %s holds none of the data files.\n"),
-                {folder}) +
+  const SettingValue named = Setting("data");
+  const std::string folder = Printable(named.Given() ? named.Text : CurrentFolder());
+  return (named.Given()
+              ? FillIn(TrUtf8("palloke: the data folder %s (%s) holds none of the data files.\n"),
+                       {folder, Printable(named.Origin)})
+              : FillIn(TrUtf8("palloke: the current folder %s holds none of the data files.\n"), {folder})) +
          TrUtf8("  To start with the shipped data: PALLOKE_DATA=FOLDER palloke with the data folder\n"
                 "  of the source tree (or /usr/share/palloke/data), bash scripts/run-palloke.sh\n"
                 "  in the source tree, or the installed palloke, which keeps a copy of its own.\n");

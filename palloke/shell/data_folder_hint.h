@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-// The lines for standard error (UTF-8) when the data folder (PALLOKE_DATA,
-// else the current folder) holds none of the program's data files; empty
+// The lines for standard error (UTF-8) when the data folder (the data
+// setting, else the current folder) holds none of the program's data files; empty
 // when it holds any. Looks nowhere else.
 std::string MissingDataFolderHint();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/info_options.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/program_state.h"
@@ -15,25 +16,19 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: palloke [? | R | L]   (only the first character counts)\n"
+const char kUsageStart[] =
+    "usage: palloke [--NAME=VALUE...] [? | R | L]   (only the first character counts)\n"
     "  ?  how to ask for the latitude and longitude grid, then end\n"
     "  R  no first hint screen; the grid is drawn on the map (tall map)\n"
     "  L  the short map on an EGA adapter\n"
     "  --help, --version  this text; the version\n"
     "  --azimuthal-chart FILE.svg|FILE.png [--station LOCATOR]  the azimuthal map\n"
-    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n"
-    "Settings (environment):\n"
-    "  PC_DISPLAY=sdl|tty|headless   PC_ADAPTER=vga|ega|cga|none\n"
-    "  PC_LPT1, PC_LPT2=none|sim[:options]|ppdev:/dev/parportN|rotctld:HOST:PORT\n"
-    "  PC_CLOCK=YYYY-MM-DDTHH:MM:SS  PALLOKE_ROTATOR_TIMEOUT=seconds\n"
-    "  PALLOKE_MAP=world|azimuthal   the map at start (A on a map screen switches)\n"
-    "  PALLOKE_ROTATOR_RANGE=MIN:MAX  PALLOKE_PARK=DEG (the antenna's park)\n"
-    "  PALLOKE_N1MM=HOST:PORT (127.0.0.1:12040), PALLOKE_N1MM_ROTOR=NAME,\n"
-    "    PALLOKE_N1MM_HEADING_PORT=PORT (13010), PALLOKE_PSTROTATOR=HOST:PORT\n"
-    "    (127.0.0.1:12000): the loggers' rotor packets on the follow screen\n"
-    "  PALLOKE_DATA=folder of the data files (the installed palloke: a per-user\n"
-    "    copy in ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "    of the station (else QTH.DTA's first) on an A4 page, then the end\n";
+
+const char kUsageEnd[] =
+    "  (data: the installed palloke makes a per-user copy in\n"
+    "  ${XDG_DATA_HOME:-~/.local/share}/palloke when none is set)\n"
+    "Tests: PC_KEYS, PC_DUMP_DIR and PC_CLOCK=YYYY-MM-DDTHH:MM:SS, environment only.\n"
     "Files: QTH.DTA stations, QRAC.DTA and CALLAND.DTA DXCC prefixes and\n"
     "  countries, QRAX.DTA and QRAU.DTA places, KARPISTE.DTA the map,\n"
     "  ANTACTRL.DTA the rotator calibration (see dta(1); man palloke).\n";
@@ -56,14 +51,12 @@ std::string LastActs() { return LastRotatorActs() + MissingDataFolderHint(); }
 
 int main(int argc, char** argv) {
   StartTranslations("palloke");
-  const std::string usage = std::string(kUsage) + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
+  const std::string usage = kUsageStart + SettingsUsage() + kUsageEnd + TrUtf8(kKeys) + TrUtf8(kScreenLanguageNote);
   if (PrintInfoOption(argc, argv, "palloke", usage.c_str())) return 0;
+  static const char* const kChartOptions[] = {kChartOption, kStationOption, nullptr};
+  StartSettings("palloke", argc, argv, kChartOptions);
   if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
-  std::string settingError;
-  if (!MapViewFromSettings(State.MapView, settingError)) {
-    std::fprintf(stderr, "palloke: %s\n", settingError.c_str());
-    return 2;
-  }
+  State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
   std::fputs(MissingDataFolderHint().c_str(), stderr);
   StartPc("palloke");

@@ -80,6 +80,13 @@ class HeadlessBackend : public Backend {
           if (timeoutMs < 0) continue;
           return false;
         }
+        case ScriptToken::Click:
+          ++next_;
+          if (!Pc.MouseClicksAccepted || !Pc.Graphics.Open) continue;
+          Pc.MouseClickPixels.emplace_back(token.ClickX, token.ClickY);
+          Pc.KeyQueue.push_back(kKeyExtended);
+          Pc.KeyQueue.push_back(token.DoubleClick ? kScanMouseDoubleClick : kScanMouseClick);
+          return true;
         case ScriptToken::Key:
           for (int i = 0; i < token.CodeCount; ++i) Pc.KeyQueue.push_back(token.Codes[i]);
           ++next_;

@@ -384,6 +384,7 @@ class SdlBackend : public Backend {
         return false;
       case SDL_KEYDOWN:
         return HandleKeyDown(event.key.keysym);
+      case SDL_MOUSEBUTTONDOWN: return HandleClick(event.button);
       case SDL_TEXTINPUT:
         if (dropNextText_) {
           dropNextText_ = false;
@@ -393,6 +394,18 @@ class SdlBackend : public Backend {
       default:
         return false;
     }
+  }
+
+  // A left click on the graphics screen, when the program asks for clicks:
+  // SDL gives it in the 640 x 480 area, which the adapter's screen fills.
+  bool HandleClick(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT || !Pc.MouseClicksAccepted || !Pc.Graphics.Open) return false;
+    if (button.x < 0 || button.y < 0 || button.x >= kLogicalWidth || button.y >= kLogicalHeight) return false;
+    const int x = button.x * Pc.Graphics.Width / kLogicalWidth, y = button.y * Pc.Graphics.Height / kLogicalHeight;
+    Pc.MouseClickPixels.emplace_back(x, y);
+    Pc.KeyQueue.push_back(kKeyExtended);
+    Pc.KeyQueue.push_back(button.clicks >= 2 ? kScanMouseDoubleClick : kScanMouseClick);
+    return true;
   }
 
   // Keys that give no text: Enter, Esc, Backspace, Tab, function and cursor

@@ -23,13 +23,14 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/settings.h"
 #include "platform/backend.h"
-#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
 #include "platform/backends/tty_colours.h"
 #include "platform/backends/tty_graphics_screen.h"
+#include "platform/end_signals.h"
 #include "platform/monotonic_clock.h"
 
 extern char** environ;
@@ -88,14 +89,12 @@ void AddCapability(const char* name) {
 
 // The picture kind for this terminal; asks the terminal itself (in raw
 // mode, briefly) when its environment cannot tell. Ends the program on a
-// PC_TERM_GRAPHICS that names no kind.
-TermGraphics ChooseGraphics(const std::string& programName) {
+// term-graphics setting that names no kind.
+TermGraphics ChooseGraphics() {
   TermGraphicsChoice choice;
-  if (!ChooseTermGraphics(environ, choice)) {
-    std::fprintf(stderr, "%s: PC_TERM_GRAPHICS must be %s, not \"%s\"\n", programName.c_str(), kTermGraphicsValues,
-                 std::getenv("PC_TERM_GRAPHICS"));
-    std::exit(2);
-  }
+  const SettingValue setting = Setting("term-graphics");
+  if (!ChooseTermGraphics(setting.Text, environ, choice))
+    RefuseSetting(setting, std::string("is not ") + kTermGraphicsValues);
   if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
   termios raw = shellModes;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -133,14 +132,14 @@ class TtyBackend : public Backend {
   static constexpr int kFlashMs = 150, kFlashGapMs = 300;
 
  public:
-  bool Open(const std::string& programName) {
+  bool Open() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // Only the character set: numbers keep the C form whatever the user's
     // locale (a Finnish LC_NUMERIC would print 60,5).
     if (!std::setlocale(LC_CTYPE, "") && LocaleNameSaysUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
-    const TermGraphics graphicsMode = ChooseGraphics(programName);
+    const TermGraphics graphicsMode = ChooseGraphics();
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -448,8 +447,9 @@ class TtyBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeTtyBackend(const std::string& programName) {
+// The terminal's messages name their setting, not the program.
+std::unique_ptr<Backend> MakeTtyBackend(const std::string& /*programName*/) {
   auto backend = std::make_unique<TtyBackend>();
-  if (!backend->Open(programName)) return nullptr;
+  if (!backend->Open()) return nullptr;
   return backend;
 }

@@ -1,5 +1,7 @@
 #include "platform/backends/key_script.h"
 
+#include <cstdio>
+
 #include <cstdlib>
 
 #include "common/cp437.h"
@@ -43,6 +45,21 @@ bool ParseBraced(const std::string& inner, ScriptToken& token) {
     token = ScriptToken{};
     token.TokenKind = ScriptToken::Wait;
     token.WaitMs = std::atoll(digits.c_str());
+    return true;
+  }
+  for (const char* name : {"click ", "doubleclick "}) {
+    const std::string prefix(name);
+    if (inner.rfind(prefix, 0) != 0) continue;
+    int x = -1, y = -1, used = 0;
+    const std::string rest = inner.substr(prefix.size());
+    if (std::sscanf(rest.c_str(), "%4d %4d%n", &x, &y, &used) != 2 || used != static_cast<int>(rest.size()) || x < 0 ||
+        y < 0)
+      return false;
+    token = ScriptToken{};
+    token.TokenKind = ScriptToken::Click;
+    token.ClickX = x;
+    token.ClickY = y;
+    token.DoubleClick = prefix == "doubleclick ";
     return true;
   }
   if (inner.rfind("dump ", 0) == 0 && ValidDumpName(inner.substr(5))) {

@@ -64,8 +64,7 @@ int64_t NowMs() {
 
 }  // namespace
 
-bool ChooseTermGraphics(const char* const* envp, TermGraphicsChoice& choice) {
-  const std::string setting = Lookup(envp, "PC_TERM_GRAPHICS");
+bool ChooseTermGraphics(const std::string& setting, const char* const* envp, TermGraphicsChoice& choice) {
   TermGraphicsChoice chosen;
   if (setting == "sixel") chosen.Mode = TermGraphics::Sixel;
   else if (setting == "kitty") chosen.Mode = TermGraphics::Kitty;

@@ -11,10 +11,10 @@ struct TermGraphicsChoice {
   bool AskTerminal = false;
 };
 
-// The choice from PC_TERM_GRAPHICS ("auto" or empty: from the rest of the
+// The choice from the term-graphics setting ("auto" or empty: from the
 // environment). `envp` is a null-ended list of NAME=VALUE. False when the
 // setting names no mode; `choice` is then untouched.
-bool ChooseTermGraphics(const char* const* envp, TermGraphicsChoice& choice);
+bool ChooseTermGraphics(const std::string& setting, const char* const* envp, TermGraphicsChoice& choice);
 
 // Whether an answer to the primary device attributes request (CSI c),
 // "ESC [ ? 62 ; 4 ; 22 c", lists 4: the terminal draws sixels.
@@ -25,5 +25,5 @@ bool DeviceAttributesListSixel(const std::string& reply);
 // and lists sixel; `answered` tells whether any answer came.
 bool AskTerminalForSixel(int fd, int timeoutMs, bool& answered);
 
-// Accepted values of PC_TERM_GRAPHICS, for messages.
+// Accepted values of the term-graphics setting, for messages.
 extern const char* const kTermGraphicsValues;

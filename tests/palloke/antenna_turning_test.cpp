@@ -66,7 +66,7 @@ TEST(TurnAntenna, ArrivalInTheFirstPassStillRingsAndReports) {
 
 TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
   struct Case { const char* setting; unsigned long long ms; };
-  const Case cases[] = {{nullptr, 120000}, {"5", 5000}, {"0.5", 500}, {"junk", 120000}, {"-3", 120000}};
+  const Case cases[] = {{nullptr, 120000}, {"5", 5000}, {"0.5", 500}, {"", 120000}};
   for (const auto& c : cases) {
     if (c.setting) setenv("PALLOKE_ROTATOR_TIMEOUT", c.setting, 1);
     else unsetenv("PALLOKE_ROTATOR_TIMEOUT");
@@ -78,6 +78,15 @@ TEST(TurnAntenna, TimeOutAfterTheWaitRunsOut) {
     EXPECT_EQ(1, BellCount());
     EXPECT_GE(waited, c.ms);
     EXPECT_LE(waited, c.ms + 400);
+  }
+  unsetenv("PALLOKE_ROTATOR_TIMEOUT");
+}
+
+TEST(TurnAntennaDeathTest, ATimeOutThatIsNoTimeEndsTheProgram) {
+  for (const char* setting : {"junk", "-3", "0", "86401", "5s"}) {
+    setenv("PALLOKE_ROTATOR_TIMEOUT", setting, 1);
+    EXPECT_EXIT(RotatorTimeoutMs(), testing::ExitedWithCode(2), "PALLOKE_ROTATOR_TIMEOUT: '.*' is not a number")
+        << setting;
   }
   unsetenv("PALLOKE_ROTATOR_TIMEOUT");
 }

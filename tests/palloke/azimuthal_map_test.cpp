@@ -174,11 +174,10 @@ TEST(MapSetting, WorldAzimuthalOrRefused) {
   for (const auto& c : cases) {
     if (c.value) setenv("PALLOKE_MAP", c.value, 1);
     else unsetenv("PALLOKE_MAP");
-    MapViewKind view = MapViewKind::kWorld;
-    std::string error;
-    EXPECT_EQ(c.taken, MapViewFromSettings(view, error)) << (c.value ? c.value : "unset");
-    if (c.taken) EXPECT_EQ(c.view, view);
-    else EXPECT_NE(std::string::npos, error.find("PALLOKE_MAP")) << error;
+    if (c.taken) EXPECT_EQ(c.view, MapViewFromSettings()) << (c.value ? c.value : "unset");
+    else
+      EXPECT_EXIT(MapViewFromSettings(), testing::ExitedWithCode(2), "PALLOKE_MAP: '.*' is not world or azimuthal")
+          << c.value;
   }
   unsetenv("PALLOKE_MAP");
 }

@@ -141,13 +141,14 @@ TEST_F(PrinterTest, MissingLpAndRealLpWithoutAServer) {
   EXPECT_EQ(Cp437ToUtf8(kHeading) + "\n", ReadAll(PrinterKeptPath()));  // each listing in its own file
 }
 
-TEST_F(PrinterTest, SettingsThatAreRefused) {
+TEST_F(PrinterTest, SettingsThatAreRefusedEndTheProgramAtTheStart) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
   FakeLp("touch " + Folder + "/called\n");
   for (const char* setting : {"lp:-x", "lp:a b", "lp:a;rm", "printer", "file:"}) {
     setenv("PC_PRINTER", setting, 1);
-    EXPECT_FALSE(PrinterWriteLine(kHeading)) << setting;
-    EXPECT_FALSE(PrinterFinish()) << setting;
-    EXPECT_EQ(0u, PrinterMessage().find(Cp437("Tulostus ei onnistu: "))) << setting;
+    EXPECT_EXIT(PrinterStart("linkaari"), testing::ExitedWithCode(2),
+                std::string("PC_PRINTER: '") + setting + "' is not lp")
+        << setting;
   }
   EXPECT_FALSE(std::ifstream(Folder + "/called").good());
   for (const char* name : {"Kontor_2", "laser.1", "hp/duplex", "lj@server"}) EXPECT_TRUE(ValidQueueName(name)) << name;

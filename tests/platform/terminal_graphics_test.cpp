@@ -160,7 +160,10 @@ TEST(TerminalGraphicsChoice, FromTheSettingAndTheEnvironment) {
     env.push_back(nullptr);
     TermGraphicsChoice choice;
     const std::string name = std::string(c.Env[0]) + (c.Env.size() > 1 ? std::string(" ") + c.Env[1] : "");
-    ASSERT_EQ(c.Valid, ChooseTermGraphics(env.data(), choice)) << name;
+    std::string setting;
+    for (const char* entry : c.Env)
+      if (std::string(entry).rfind("PC_TERM_GRAPHICS=", 0) == 0) setting = std::string(entry).substr(17);
+    ASSERT_EQ(c.Valid, ChooseTermGraphics(setting, env.data(), choice)) << name;
     if (!c.Valid) continue;
     EXPECT_EQ(c.Mode, choice.Mode) << name;
     EXPECT_EQ(c.Ask, choice.AskTerminal) << name;

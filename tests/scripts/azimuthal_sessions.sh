@@ -41,6 +41,21 @@ grep -q 'etaisyys   269 km' "$work/cursor_small/pick.txt" || fail "F1 and F2 ste
 run cursor_rim vga azimuthal "${sunDate}K{F3}$(repeat '{Down}' 21){F4}{dump pick}xbcE"
 grep -q 'etaisyys 20000 km' "$work/cursor_rim/pick.txt" || fail "the rim: $(sed -n 1p "$work/cursor_rim/pick.txt")"
 
+# The mouse (headless clicks on the screen's pixels): a double-click 5000 km
+# right of the centre picks as five F3 steps and F4 do; on the world map a
+# click moves the X to (0 N, 140 W) and F4 picks it; a click off the map
+# leaves the X where it was.
+run click_azimuthal vga azimuthal "${sunDate}K{doubleclick 355 200}{dump pick}xbcE"
+cmp -s "$work/click_azimuthal/pick.png" "$work/cursor_right/pick.png" || fail "a double-click does not pick as the keys do"
+run click_world vga world "${sunDate}K{click 96 200}{F4}{dump pick}xbcE"
+grep -q 'locator: CJ00AA' "$work/click_world/pick.txt" || fail "world click: $(sed -n 1p "$work/click_world/pick.txt")"
+run click_off vga world "${sunDate}K{click 5 5}{F4}{dump pick}xbcE"
+run click_none vga world "${sunDate}K{F4}{dump pick}xbcE"
+cmp -s "$work/click_off/pick.txt" "$work/click_none/pick.txt" || fail "a click off the map moved the X"
+# Clicks are taken only by the cursor: at a pause they are no key.
+run click_pause vga azimuthal "${sunDate}K{F4}{click 300 300}{dump pause}xbcE"
+grep -q 'AURINKO Nousu' "$work/click_pause/pause.txt" || fail "a click at the pause went on"
+
 # A target in Japan with the real-time sun on VGA and EGA: the screen's
 # text and its picture.
 japan='KEMLKPM95TQ{dump japan}{F10}E'

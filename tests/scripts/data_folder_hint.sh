@@ -26,6 +26,12 @@ run "$work/empty" "$work/named"
 grep -q "^palloke: the data folder $work/named (PALLOKE_DATA) holds none of the data files.\$" "$work/stderr" ||
   fail "PALLOKE_DATA's folder not named: $(cat "$work/stderr")"
 
+# The data folder given as an option is named with it.
+(cd "$work/empty" && PC_DISPLAY=headless PC_KEYS='xxx' PC_DUMP_DIR="$work" \
+   "$BUILD_DIR/palloke" --data="$work/named" R > /dev/null 2> "$work/stderr") || true
+grep -q "^palloke: the data folder $work/named (--data) holds none of the data files.\$" "$work/stderr" ||
+  fail "--data's folder not named: $(cat "$work/stderr")"
+
 run "$work/some"
 [ -s "$work/stderr" ] && fail "a folder with data files got the hint: $(cat "$work/stderr")"
 run "$work/empty" "$SOURCE_DIR/data"

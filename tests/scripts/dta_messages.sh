@@ -28,7 +28,8 @@ cd "$work"
 types='QTH QRAC QRAX QRAU CALLAND ANTACTRL KARPISTE'
 usage="«usage: dta show FILE [TYPE]
        dta make TYPE CSV FILE
-       dta cty CTY.DAT [FOLDER]   (default FOLDER: \${XDG_DATA_HOME:-~/.local/share}/palloke)
+       dta [--data=FOLDER] cty CTY.DAT [FOLDER]   (default FOLDER: the data setting,
+         else \${XDG_DATA_HOME:-~/.local/share}/palloke)
        dta --help | --version
 types: $types»"
 

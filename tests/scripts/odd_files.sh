@@ -12,6 +12,8 @@ row() { sed -n "$2p" "$1" | sed 's/ *$//'; }
 # Permissions do not stop root: the unreadable cases run as nobody then.
 as_user=()
 [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+# A settings folder that user can search (a missing file in it is none).
+export XDG_CONFIG_HOME="$work/no-settings"
 
 station() {  # station NAME DATA_FOLDER REASON [as-user]: PALLOKE to QTH.DTA
   local name=$1 data=$2 reason=$3 prefix=()

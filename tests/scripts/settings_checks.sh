@@ -13,7 +13,9 @@ refused() {  # refused VARIABLE VALUE: PALLOKE ends with 2 and names VARIABLE
   local code=$?
   set -e
   [ "$code" = 2 ] || fail "$1='$2': exit code $code"
-  grep -q "^palloke: $1 " "$work/err" || fail "$1='$2': $(cat "$work/err")"
+  local shown  # control characters are quoted as '?'
+  shown=$(printf '%s' "$2" | tr '\001-\037\177' '?')
+  grep -qF "palloke: $1: '$shown' " "$work/err" || fail "$1='$2': $(cat "$work/err")"
 }
 taken() {  # taken VARIABLE VALUE: the run goes on to the end of its keys
   set +e

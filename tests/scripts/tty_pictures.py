@@ -180,7 +180,7 @@ session.kill()
 session.wait()
 session = PtySession([f"{BUILD}/palloke", "R"], folder, environment(PC_TERM_GRAPHICS="braille"))
 status = session.wait()
-if status != 2 or b"PC_TERM_GRAPHICS must be" not in session.output:
+if status != 2 or b"PC_TERM_GRAPHICS: 'braille' is not" not in session.output:
     fail(f"an unknown PC_TERM_GRAPHICS: exit {status}, {bytes(session.output)!r}")
 shutil.rmtree(folder)
 print("ok: terminal pictures")

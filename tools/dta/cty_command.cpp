@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/fill_in.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "tools/dta/cty_file.h"
 #include "tools/dta/cty_records.h"
@@ -15,8 +16,11 @@
 
 namespace {
 
-// Where the installed launcher keeps the user's copy of the data files.
+// The programs' data folder: the data setting, else where the installed
+// launcher keeps the user's copy of the data files.
 std::string UserDataFolder() {
+  const SettingValue data = Setting("data");
+  if (data.Given()) return data.Text;
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && *dataHome) return std::string(dataHome) + "/palloke";
   const char* home = std::getenv("HOME");

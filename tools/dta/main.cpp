@@ -11,6 +11,7 @@
 
 #include "common/fill_in.h"
 #include "common/info_options.h"
+#include "common/settings.h"
 #include "common/translation.h"
 #include "tools/dta/csv.h"
 #include "tools/dta/cty_command.h"
@@ -22,7 +23,8 @@ namespace {
 const char kUsage[] = TrNoop(
     "usage: dta show FILE [TYPE]\n"
     "       dta make TYPE CSV FILE\n"
-    "       dta cty CTY.DAT [FOLDER]   (default FOLDER: ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
+    "       dta [--data=FOLDER] cty CTY.DAT [FOLDER]   (default FOLDER: the data setting,\n"
+    "         else ${XDG_DATA_HOME:-~/.local/share}/palloke)\n"
     "       dta --help | --version\n"
     "types: %s\n");
 
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
   StartTranslations("palloke");  // one catalog for all the programs
   const std::string usage = UsageText();
   if (PrintInfoOption(argc, argv, "dta", usage.c_str())) return 0;
+  StartSettings("dta", argc, argv);  // dta cty's folder: the programs' data setting
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "cty") return RunCtyCommand({args.begin() + 1, args.end()});
   if (args.size() >= 2 && args.size() <= 3 && args[0] == "show") {
