@@ -63,7 +63,20 @@ update_user_folder() {
   done
 }
 
-if [ -z "${PALLOKE_DATA:-}" ]; then
+# A data folder given another way, as an option or in the settings file,
+# is the user's choice: the program takes it as it is.
+data_given() {
+  for argument in "$@"; do
+    case "$argument" in --data=?*) return 0 ;; esac
+  done
+  case "${XDG_CONFIG_HOME:-}" in
+    /*) conf="$XDG_CONFIG_HOME/palloke/palloke.conf" ;;
+    *) case "${HOME:-}" in /*) conf="$HOME/.config/palloke/palloke.conf" ;; *) return 1 ;; esac ;;
+  esac
+  [ -f "$conf" ] && [ -r "$conf" ] && grep -Eq '^[[:space:]]*data[[:space:]]*=[[:space:]]*[^[:space:]]' "$conf"
+}
+
+if [ -z "${PALLOKE_DATA:-}" ] && ! data_given "$@"; then
   if folder=$(user_data_home) && update_user_folder "$folder/palloke"; then
     PALLOKE_DATA="$folder/palloke"
   else

@@ -39,11 +39,11 @@ std::string MissingDataFolderHint() {
     if (Exists(DataFilePath(name))) return "";
   const SettingValue named = Setting("data");
   const std::string folder = Printable(named.Given() ? named.Text : CurrentFolder());
-  return (named.Given()
-              ? FillIn(TrUtf8("palloke: the data folder %s (%s) holds none of the data files.\n"),
-                       {folder, Printable(named.Origin)})
-              : FillIn(TrUtf8("palloke: the current folder %s holds none of the data files.\n"), {folder})) +
-         TrUtf8("  To start with the shipped data: PALLOKE_DATA=FOLDER palloke with the data folder\n"
-                "  of the source tree (or /usr/share/palloke/data), bash scripts/run-palloke.sh\n"
-                "  in the source tree, or the installed palloke, which keeps a copy of its own.\n");
+  return (named.Given() ? FillIn(TrUtf8("palloke: the data folder %s (%s) holds none of the data files.\n"),
+                                 {folder, Printable(named.Origin)})
+                        : FillIn(TrUtf8("palloke: the current folder %s holds none of the data files.\n"), {folder})) +
+         TrUtf8(
+             "  To start with the shipped data: PALLOKE_DATA=FOLDER palloke with the data folder\n"
+             "  of the source tree (or /usr/share/palloke/data), bash scripts/run-palloke.sh\n"
+             "  in the source tree, or the installed palloke, which keeps a copy of its own.\n");
 }

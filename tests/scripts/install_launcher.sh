@@ -77,6 +77,18 @@ printf 'xxxEE' > "$work/keys"
    "$work/prefix/bin/palloke" R >/dev/null) || true
 [ -z "$(ls "$work/other")" ] || fail "data copied into PALLOKE_DATA"
 grep -q 'Tiedosto QTH.DTA puuttuu' "$work/final.txt" || fail "no missing-file message for PALLOKE_DATA"
+# So does the data setting in the settings file, and the option.
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/palloke"
+echo "data = $work/other" > "$XDG_CONFIG_HOME/palloke/palloke.conf"
+rm -f "$work/final.txt"
+(cd "$work" && PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" "$work/prefix/bin/palloke" R >/dev/null 2>&1) || true
+grep -q 'Tiedosto QTH.DTA puuttuu' "$work/final.txt" || fail "the settings file's data folder was not taken"
+rm "$XDG_CONFIG_HOME/palloke/palloke.conf" "$work/final.txt"
+(cd "$work" && PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" "$work/prefix/bin/palloke" --data="$work/other" R \
+   >/dev/null 2>&1) || true
+grep -q 'Tiedosto QTH.DTA puuttuu' "$work/final.txt" || fail "the --data folder was not taken"
+[ -z "$(ls "$work/other")" ] || fail "data copied into the folder of the data setting"
 # The installed programs find their catalogs in the tree they were installed in.
 printf 'xxxNN' > "$work/keys"
 (cd "$work" && LANGUAGE=en PALLOKE_DATA="$work/other" PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" \
