@@ -22,10 +22,10 @@ for name in os.listdir(os.path.join(source, "data")):
         shutil.copy(os.path.join(source, "data", name), folder)
 
 
-def start(mode):
+def start(mode, columns=80, rows=31):
     env = {"PATH": os.environ["PATH"], "HOME": folder, "LANG": "C.UTF-8", "TERM": "xterm-256color",
            "PC_DISPLAY": "tty", "PC_CLOCK": "2026-06-21T14:00:05", "PC_TERM_GRAPHICS": mode}
-    session = PtySession([f"{build}/palloke", "R"], folder, env)
+    session = PtySession([f"{build}/palloke", "R"], folder, env, columns=columns, rows=rows)
     session.wait_for(b"PALLOKE")
     session.quiet(0.3)
     return session
@@ -39,7 +39,32 @@ def measured(session, action):
     return len(session.output) - size, session.cpu_seconds() - cpu
 
 
+def held_arrow(mode, columns, rows):
+    """CPU share of a core while an arrow key is held (30 steps a second,
+    right and back) on the map cursor."""
+    session = start(mode, columns, rows)
+    session.keys(*START_KEYS, *SUN_DATE, "K")
+    session.quiet(0.5)
+    cpu, began, size = session.cpu_seconds(), time.monotonic(), len(session.output)
+    for i in range(int(30 * seconds)):
+        session.keys("Right" if i % 2 == 0 else "Left", pause=0)
+        session.pump(max(0.0, began + (i + 1) / 30 - time.monotonic()))
+    elapsed = time.monotonic() - began
+    share = 100 * (session.cpu_seconds() - cpu) / elapsed
+    written = (len(session.output) - size) / (30 * seconds)
+    session.kill()
+    session.wait()
+    return share, written
+
+
 failed = False
+# A held arrow key: at most 5 % of a core at 80x31, 10 % at 200x60.
+for mode in ("symbols", "sixel"):
+    for columns, rows, goal in ((80, 31, 5), (200, 60, 10)):
+        share, written = held_arrow(mode, columns, rows)
+        print(f"{mode} {columns}x{rows}: a held arrow key {share:.1f} % of a core (goal <= {goal} %), "
+              f"{written:.0f} bytes a step")
+        failed |= share > goal
 for mode, goal in (("symbols", 0.02), ("sixel", 0.10)):
     session = start(mode)
     session.keys(*START_KEYS, *SUN_DATE, *LOCATOR_TARGET[:-1])

@@ -75,8 +75,10 @@ void DrawCellIntoGraphics(int column, int row, int foreground) {
   Pc.Text.GraphicsInk[row - 1][column - 1] = static_cast<uint8_t>(foreground);
   for (int y = 0; y < cellRows; ++y) {
     if (top + y >= g.Height) break;
-    for (int x = 0; x < 8; ++x)
+    for (int x = 0; x < 8; ++x) {
       g.Pixels[top + y][left + x] = (glyph[y] & (0x80 >> x)) ? ink : 0;
+      g.Marks[top + y][left + x] = 0;
+    }
   }
   MarkScreenChanged();
 }

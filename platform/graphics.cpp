@@ -13,7 +13,11 @@ bool Inside(int x, int y) {
 
 void SetPixel(int x, int y, int colour) {
   if (!Inside(x, y)) return;
-  Pc.Graphics.Pixels[y][x] = static_cast<uint8_t>(colour & Pc.Graphics.ColourMask);
+  auto& g = Pc.Graphics;
+  g.Pixels[y][x] = static_cast<uint8_t>(colour & g.ColourMask);
+  if (g.MarkSet == 0) g.Marks[y][x] = 0;
+  else if (g.MarkDrawn) g.Marks[y][x] |= g.MarkSet;
+  else g.Marks[y][x] &= static_cast<uint8_t>(~g.MarkSet);
   MarkScreenChanged();
 }
 
@@ -39,6 +43,8 @@ bool InitGraph(int& driver, int& mode, const char* /*path*/) {
   }
   if (!ActiveBackend || !ActiveBackend->OpenGraphics()) return false;
   std::memset(g.Pixels, 0, sizeof g.Pixels);
+  std::memset(g.Marks, 0, sizeof g.Marks);
+  g.MarkSet = 0;
   std::memset(Pc.Text.GraphicsInk, kCellNotInGraphics, sizeof Pc.Text.GraphicsInk);
   g.DrawColour = g.ColourMask;
   g.BackgroundColour = kBlack;
@@ -81,6 +87,13 @@ void Line(int x1, int y1, int x2, int y2) {
 }
 
 void PutPixel(int x, int y, int colour) { SetPixel(x, y, colour); }
+
+void BeginMark(MarkKind kind, bool drawn) {
+  Pc.Graphics.MarkSet = MarkBit(kind);
+  Pc.Graphics.MarkDrawn = drawn;
+}
+
+void EndMark() { Pc.Graphics.MarkSet = 0; }
 
 int GetPixel(int x, int y) { return Inside(x, y) ? Pc.Graphics.Pixels[y][x] : 0; }
 

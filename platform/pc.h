@@ -173,6 +173,33 @@ void OutTextXY(int x, int y, const std::string& text);  // 8x8 font, current col
 // Pixel rows of one character cell: 16 VGA, 14 EGA, 8 CGA.
 int CellHeight();
 
+// What a pixel is part of, beyond its colour. A terminal drawing the screen
+// in character cells cannot show a 2-pixel line or dot as it is: it gives
+// the pixels of a mark their own colour and pieces. The window, the dumps
+// and the terminal's pixel pictures show colours only.
+enum class MarkKind {
+  kPath = 1,  // the great-circle path
+  kTarget,    // the target X
+  kStation,   // the station cross
+  kSun,       // the sub-solar X
+  kDayNight,  // the day-night line
+  kCursor,    // the map cursor's X
+  kFrame,     // the map's frame and axes
+};
+// Pixels written from now on until EndMark() become part of a mark of
+// `kind` (`drawn`) or stop being part of it (the mark erased by the same
+// strokes that drew it). A pixel written outside a mark is plain again.
+void BeginMark(MarkKind kind, bool drawn);
+void EndMark();
+// BeginMark for the lifetime of the object.
+class MarkScope {
+ public:
+  MarkScope(MarkKind kind, bool drawn) { BeginMark(kind, drawn); }
+  ~MarkScope() { EndMark(); }
+  MarkScope(const MarkScope&) = delete;
+  MarkScope& operator=(const MarkScope&) = delete;
+};
+
 // ----------------------------------------------------------- parallel ports
 
 constexpr uint16_t kLpt1Base = 888, kLpt2Base = 632;

@@ -34,7 +34,13 @@ struct GraphicsState {
   int BackgroundColour = kBlack;
   int CellRows = 16;       // pixel rows of a character cell
   uint8_t Pixels[kMaxGraphHeight][kMaxGraphWidth];
+  // Bit MarkBit(kind) set: the pixel is part of that mark (BeginMark).
+  uint8_t Marks[kMaxGraphHeight][kMaxGraphWidth];
+  uint8_t MarkSet = 0;     // the bit pixels written now get, 0 outside a mark
+  bool MarkDrawn = false;  // ... set (true) or cleared
 };
+
+constexpr uint8_t MarkBit(MarkKind kind) { return static_cast<uint8_t>(1u << (static_cast<int>(kind) - 1)); }
 
 struct PcState {
   TextScreenState Text;

@@ -34,6 +34,7 @@ void Flip(int x, int y, const AzimuthalColours& colours) {
 }
 
 void DrawRim(const DiscFit& disc, int colour) {
+  const MarkScope mark(MarkKind::kFrame, true);
   const int steps = static_cast<int>(std::ceil(2 * kPi * std::max(disc.RadiusX, disc.RadiusY) * 2));
   for (int i = 0; i < steps; ++i) {
     const double angle = 2 * kPi * i / steps;

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "palloke/map/map_projection.h"
+#include "platform/pc.h"
 
 class DotTrace {
  public:
+  // Its dots are marks of `kind` (platform/pc.h: the terminal's character
+  // art shows them in their own colour).
+  explicit DotTrace(MarkKind kind) : Kind(kind) {}
+
   // How a dot is drawn: its size from the pixel at its top left, and
   // whether it is flipped towards the paper colour (the two-colour map)
   // rather than the ink.
@@ -30,6 +35,7 @@ class DotTrace {
   const std::vector<MapPixel>& All() const { return Dots; }
 
  private:
+  MarkKind Kind;
   Shape DotShape;
   std::vector<MapPixel> Dots;
 };

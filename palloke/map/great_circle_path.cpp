@@ -17,7 +17,7 @@ constexpr double kStepDeg = 2.5;
 constexpr double kLongPathStepDeg = 5;
 
 DotTrace& PathDots() {
-  static DotTrace dots;
+  static DotTrace dots(MarkKind::kPath);
   return dots;
 }
 

@@ -75,6 +75,7 @@ void DrawStationMark() {
     WriteReadoutText(kReadoutNoteRow, Tr("Ulkona kartalta"));
   } else {
     State.StationMarkShown = true;
+    const MarkScope mark(MarkKind::kStation, true);
     const MapPixel centre = projection.PixelOf(station);
     const int px = centre.X, py = centre.Y;
     const int s = projection.MarkRowStep();
@@ -105,6 +106,7 @@ void ToggleTargetMark() {
       if (!State.PickOnMap) centre = projection.PixelOf(GeoPoint{State.Target.LatRad, State.Target.LonRad});
       const int px = centre.X, py = centre.Y;
       State.TargetMarkShown = !State.TargetMarkShown;
+      const MarkScope mark(State.PickOnMap ? MarkKind::kCursor : MarkKind::kTarget, State.TargetMarkShown);
       const int s = projection.MarkRowStep();
       // First stroke, upper left to lower right, without the centre dot.
       FlipMarkDot(px - 4, py - 2 * s);

@@ -34,6 +34,7 @@ CursorSteps StepsOf(CursorStepKey key) {
 // Outer rectangle from `top` to `outerBottom`, inner frame lines down to
 // `innerBottom`; the two share the top edge.
 void DrawFrame(int top, int innerBottom, int outerBottom) {
+  const MarkScope mark(MarkKind::kFrame, true);
   Line(20, top, 620, top);
   Line(620, top, 620, outerBottom);
   Line(620, outerBottom, 20, outerBottom);
@@ -44,6 +45,7 @@ void DrawFrame(int top, int innerBottom, int outerBottom) {
 }
 
 void DrawAxes(int equatorRow, int top, int bottom) {
+  const MarkScope mark(MarkKind::kFrame, true);
   for (int x = 30; x <= 610; ++x) FlipToInk(x, equatorRow);
   for (int y = top; y <= bottom; ++y) FlipToInk(kMeridianColumn, y);
 }

@@ -15,13 +15,13 @@ constexpr int kMarkCentreDot = 17;  // 1-based; already drawn by the first strok
 
 // The X's dots, two pixels wide, flipped to the ink on every map.
 DotTrace& SunMark() {
-  static DotTrace mark;
+  static DotTrace mark(MarkKind::kSun);
   return mark;
 }
 
 // The day-night line's dots, single pixels.
 DotTrace& Terminator() {
-  static DotTrace line;
+  static DotTrace line(MarkKind::kDayNight);
   return line;
 }
 

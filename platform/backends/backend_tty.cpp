@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -37,8 +38,12 @@ extern char** environ;
 
 namespace {
 
-// How long a terminal may take to tell whether it draws sixels.
+// How long a terminal may take to tell whether it draws sixels, and how
+// large.
 constexpr int kDeviceAttributesWaitMs = 200;
+// The largest picture for a sixel terminal that does not tell (xterm's
+// default maxGraphicSize), and for the other pixel protocols.
+constexpr int kUntoldSixelPixels = 1000, kPixelPicturePixels = 4096;
 
 // The terminal's keys other than characters and function keys, with what a
 // PC gives for them: an extended key (0, then the scan code) or a code.
@@ -65,6 +70,31 @@ volatile sig_atomic_t terminalTaken = 0;
 // answer that comes later is no keys.
 bool lateAttributesAnswer = false;
 
+// A resize of the terminal (SIGWINCH) wakes the backend's wait through this
+// pipe. Not left to curses: a terminal that starts its program with the
+// signal ignored (xterm does) leaves curses without its own handler.
+int resizePipe[2] = {-1, -1};
+
+void OnResize(int) {
+  const int savedErrno = errno;
+  const char byte = 1;
+  [[maybe_unused]] ssize_t written = write(resizePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void CatchResizes() {
+  if (resizePipe[0] >= 0 || pipe(resizePipe) != 0) return;
+  for (int end : resizePipe) {
+    fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+    fcntl(end, F_SETFD, FD_CLOEXEC);
+  }
+  struct sigaction action {};
+  action.sa_handler = OnResize;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
 // Signals end the program where it waits (see end_signals.h), with a proper
 // endwin(). This restore with async-signal-safe calls is for a second
 // signal that comes while something runs without waiting.
@@ -87,6 +117,16 @@ void AddCapability(const char* name) {
   AddToRestore(value);
 }
 
+// The terminal without line editing or echo, reads not waiting, for its
+// answers at the start.
+bool RawTerminal() {
+  termios raw = shellModes;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+}
+
 // The picture kind for this terminal; asks the terminal itself (in raw
 // mode, briefly) when its environment cannot tell. Ends the program on a
 // term-graphics setting that names no kind.
@@ -96,16 +136,25 @@ TermGraphics ChooseGraphics() {
   if (!ChooseTermGraphics(setting.Text, environ, choice))
     RefuseSetting(setting, std::string("is not ") + kTermGraphicsValues);
   if (!choice.AskTerminal || !haveShellModes) return choice.Mode;
-  termios raw = shellModes;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return choice.Mode;
+  if (!RawTerminal()) return choice.Mode;
   bool answered = false;
   const bool sixel = AskTerminalForSixel(STDIN_FILENO, kDeviceAttributesWaitMs, answered);
   tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
   lateAttributesAnswer = !answered;
   return sixel ? TermGraphics::Sixel : TermGraphics::Symbols;
+}
+
+// The largest picture the terminal takes for `mode`, in pixels: a sixel
+// terminal is asked (xterm refuses larger images).
+void LargestPicture(TermGraphics mode, int& width, int& height) {
+  width = height = kPixelPicturePixels;
+  if (mode != TermGraphics::Sixel) return;
+  width = height = kUntoldSixelPixels;
+  if (!haveShellModes || !RawTerminal()) return;
+  bool answered = false;
+  AskTerminalForSixelSize(STDIN_FILENO, kDeviceAttributesWaitMs, width, height, answered);
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  if (!answered) lateAttributesAnswer = true;
 }
 
 // A locale that is named but not installed on this machine (common over
@@ -140,6 +189,8 @@ class TtyBackend : public Backend {
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     const TermGraphics graphicsMode = ChooseGraphics();
+    int pictureWidth = 0, pictureHeight = 0;
+    LargestPicture(graphicsMode, pictureWidth, pictureHeight);
     screen_ = newterm(nullptr, stdout, stdin);
     // A terminal type this machine has no description of (tmux-256color
     // without the extra terminfo package) still works as its close kin.
@@ -168,10 +219,12 @@ class TtyBackend : public Backend {
     AddCapability("cnorm");
     AddCapability("rmkx");
     AddCapability("rmcup");
-    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_);
+    graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_, pictureWidth,
+                                                         pictureHeight);
     AddToRestore(graphics_->Removal().c_str());
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
+    CatchResizes();
     startMs_ = MonotonicMs();
     return true;
   }
@@ -188,11 +241,15 @@ class TtyBackend : public Backend {
       return;
     }
     if (whole) clearok(stdscr, TRUE);
-    const int rows = std::min(LINES, kScreenRows), columns = std::min(COLS, kScreenColumns);
-    for (int row = 0; row < rows; ++row)
-      for (int column = 0; column < columns; ++column) DrawCell(row, column);
-    const int cursorRow = std::min(Pc.Text.CursorRow, rows) - 1, cursorColumn = std::min(Pc.Text.CursorColumn, columns) - 1;
-    move(std::max(cursorRow, 0), std::max(cursorColumn, 0));
+    const int columns = std::min(COLS, kScreenColumns);
+    const std::vector<int> rows = FittedTextRows(LINES, Pc.Text.CursorRow);
+    int cursorLine = 0;
+    for (int line = 0; line < static_cast<int>(rows.size()); ++line) {
+      for (int column = 0; column < columns; ++column) DrawCell(line, rows[line] - 1, column);
+      if (rows[line] == Pc.Text.CursorRow) cursorLine = line;
+    }
+    const int cursorColumn = std::min(Pc.Text.CursorColumn, columns) - 1;
+    move(cursorLine, std::max(cursorColumn, 0));
     refresh();
   }
 
@@ -287,7 +344,8 @@ class TtyBackend : public Backend {
     colours_ = true;
   }
 
-  void DrawCell(int row, int column) {
+  // Draws the PC cell (row, column) on the terminal's `line`.
+  void DrawCell(int line, int row, int column) {
     const uint8_t code = Pc.Text.Chars[row][column], attribute = Pc.Text.Attributes[row][column];
     const int foreground = attribute & 15, background = (attribute >> 4) & 7;
     CursesLook look = PcColourLook(foreground, background, colours_, brightColours_);
@@ -295,15 +353,15 @@ class TtyBackend : public Backend {
     if (flashing_) look.Attributes ^= A_REVERSE;
     // Without UTF-8 the box lines come from the terminal's line-drawing
     // set and the other characters are shown as their nearest ASCII.
-    const chtype line = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
-    if (line != 0) {
-      mvaddch(row, column, line | look.Attributes | COLOR_PAIR(look.Pair));
+    const chtype drawing = utf8_ ? 0 : LineDrawingCharacter(Cp437LineGlyph(code));
+    if (drawing != 0) {
+      mvaddch(line, column, drawing | look.Attributes | COLOR_PAIR(look.Pair));
       return;
     }
     wchar_t text[2] = {CellCharacter(code), 0};
     cchar_t cell;
     setcchar(&cell, text, look.Attributes, look.Pair, nullptr);
-    mvadd_wch(row, column, &cell);
+    mvadd_wch(line, column, &cell);
   }
 
   wchar_t CellCharacter(uint8_t code) const {
@@ -354,7 +412,8 @@ class TtyBackend : public Backend {
     return gotKey;
   }
 
-  // Takes out "ESC [ ? digits and ; c", the late answer, when it is there.
+  // Takes out "ESC [ ? digits and ; c" (or "... S", the sixel size), the
+  // late answers, when they are there.
   static void DropAttributesAnswer(std::vector<std::pair<int, wint_t>>& inputs) {
     const auto is = [&](size_t i, wint_t c) {
       return i < inputs.size() && inputs[i].first != KEY_CODE_YES && inputs[i].second == c;
@@ -365,11 +424,15 @@ class TtyBackend : public Backend {
       while (end < inputs.size() && inputs[end].first != KEY_CODE_YES &&
              ((inputs[end].second >= '0' && inputs[end].second <= '9') || inputs[end].second == ';'))
         ++end;
-      if (!is(end, 'c')) continue;
+      if (!is(end, 'c') && !is(end, 'S')) continue;
+      const bool attributes = is(end, 'c');
       inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(start),
                    inputs.begin() + static_cast<std::ptrdiff_t>(end + 1));
-      lateAttributesAnswer = false;
-      return;
+      if (attributes) {
+        lateAttributesAnswer = false;
+        return;
+      }
+      --start;
     }
   }
 
@@ -419,17 +482,29 @@ class TtyBackend : public Backend {
 
   // Waits on the terminal's input (when `forInput`) and on the signal pipe.
   void WaitOnPoll(bool forInput, int timeoutMs) {
-    pollfd fds[2] = {{EndSignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (PendingEndSignal() == 0) poll(fds, forInput ? 2 : 1, timeoutMs);
+    pollfd fds[3] = {{EndSignalWakeFd(), POLLIN, 0}, {resizePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (PendingEndSignal() == 0) poll(fds, forInput ? 3 : 2, timeoutMs);
+    if (fds[1].revents & POLLIN) TakeResize();
     // A terminal that has gone (hung up, or input at its end) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
     // look so a few wakes in a row: one odd wake ends nothing.
     int waiting = 0;
-    const bool gone = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-                      ((fds[1].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+    const bool gone = (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+                      ((fds[2].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
     EndOnPendingSignal();
     if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
+  }
+
+  // The terminal's new size, from the pipe's wake: curses takes it and
+  // everything is drawn anew at it.
+  void TakeResize() {
+    char bytes[16];
+    while (read(resizePipe[0], bytes, sizeof bytes) > 0) {}
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    resize_term(size.ws_row, size.ws_col);
+    resized_ = true;
   }
 
   SCREEN* screen_ = nullptr;

@@ -35,6 +35,16 @@ void RenderGraphics(RenderedScreen& out) {
   out.Width = g.Width;
   out.Height = g.Height;
   out.Pixels.resize(static_cast<size_t>(g.Width) * g.Height);
+  uint32_t colours[16];
+  GraphicsColours(colours);
+  for (int y = 0; y < g.Height; ++y)
+    for (int x = 0; x < g.Width; ++x) out.Pixels[static_cast<size_t>(y) * g.Width + x] = colours[g.Pixels[y][x] & 15];
+}
+
+}  // namespace
+
+void GraphicsColours(uint32_t (&colours)[16]) {
+  const auto& g = Pc.Graphics;
   // The two-colour mode shows as the CGA did: black behind, and its one
   // colour, the one SetBkColor names (white for black), for colour 1.
   // The sixteen-colour modes show colour 0 in the SetBkColor colour.
@@ -42,16 +52,9 @@ void RenderGraphics(RenderedScreen& out) {
   const int chosen = g.BackgroundColour & 15;
   const uint32_t paper = twoColour ? kPcPalette[0] : kPcPalette[chosen];
   const uint32_t twoColourInk = kPcPalette[chosen == 0 ? 15 : chosen];
-  for (int y = 0; y < g.Height; ++y)
-    for (int x = 0; x < g.Width; ++x) {
-      const uint8_t c = g.Pixels[y][x];
-      uint32_t colour = paper;
-      if (c != 0) colour = twoColour ? twoColourInk : kPcPalette[c & 15];
-      out.Pixels[static_cast<size_t>(y) * g.Width + x] = colour;
-    }
+  colours[0] = paper;
+  for (int c = 1; c < 16; ++c) colours[c] = twoColour ? twoColourInk : kPcPalette[c];
 }
-
-}  // namespace
 
 void RenderScreen(RenderedScreen& out, bool blinkVisible, bool showCursor) {
   if (Pc.Graphics.Open) RenderGraphics(out);

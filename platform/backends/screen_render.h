@@ -17,3 +17,6 @@ struct RenderedScreen {
 // `showCursor`. Graphics mode: the framebuffer with the background colour
 // for pixels of colour 0.
 void RenderScreen(RenderedScreen& out, bool blinkVisible, bool showCursor);
+// What each of the graphics screen's pixel numbers 0-15 shows, as RenderScreen
+// draws it (colour 0 in the background colour, the two-colour mode as CGA's).
+void GraphicsColours(uint32_t (&colours)[16]);

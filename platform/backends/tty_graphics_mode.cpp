@@ -5,6 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -56,10 +58,44 @@ bool KnownToChafa(const char* const* envp, TermGraphics& mode) {
   return known;
 }
 
+// Whether `reply` holds a whole "ESC [ ? digits and ; FINAL".
+bool HoldsAnswerEndingIn(const std::string& reply, char final) {
+  for (size_t start = reply.find("\033[?"); start != std::string::npos; start = reply.find("\033[?", start + 1)) {
+    size_t end = start + 3;
+    while (end < reply.size() && (std::isdigit(static_cast<unsigned char>(reply[end])) || reply[end] == ';')) ++end;
+    if (end < reply.size() && reply[end] == final) return true;
+  }
+  return false;
+}
+
 int64_t NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes `request`, which ends in the device attributes request (CSI c),
+// to the terminal on `fd` and reads what it answers until the device
+// attributes have come (`answered`) or `timeoutMs` have passed.
+std::string AskTerminal(int fd, const char* request, int timeoutMs, bool& answered) {
+  answered = false;
+  const size_t length = std::strlen(request);
+  if (write(fd, request, length) != static_cast<ssize_t>(length)) return "";
+  std::string reply;
+  const int64_t end = NowMs() + timeoutMs;
+  for (int64_t now = NowMs(); now < end && reply.size() < 512; now = NowMs()) {
+    pollfd input{fd, POLLIN, 0};
+    if (poll(&input, 1, static_cast<int>(end - now)) <= 0) continue;
+    char buffer[64];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    reply.append(buffer, static_cast<size_t>(got));
+    if (HoldsAnswerEndingIn(reply, 'c')) {
+      answered = true;
+      break;
+    }
+  }
+  return reply;
 }
 
 }  // namespace
@@ -106,23 +142,24 @@ bool DeviceAttributesListSixel(const std::string& reply) {
 }
 
 bool AskTerminalForSixel(int fd, int timeoutMs, bool& answered) {
-  answered = false;
-  static const char kRequest[] = "\033[c";
-  if (write(fd, kRequest, sizeof kRequest - 1) != static_cast<ssize_t>(sizeof kRequest - 1)) return false;
-  std::string reply;
-  const int64_t end = NowMs() + timeoutMs;
-  for (int64_t now = NowMs(); now < end && reply.size() < 256; now = NowMs()) {
-    pollfd input{fd, POLLIN, 0};
-    if (poll(&input, 1, static_cast<int>(end - now)) <= 0) continue;
-    char buffer[64];
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got <= 0) break;
-    reply.append(buffer, static_cast<size_t>(got));
-    const size_t start = reply.find("\033[?");
-    if (start != std::string::npos && reply.find('c', start) != std::string::npos) {
-      answered = true;
-      return DeviceAttributesListSixel(reply);
-    }
-  }
-  return false;
+  const std::string reply = AskTerminal(fd, "\033[c", timeoutMs, answered);
+  return answered && DeviceAttributesListSixel(reply);
+}
+
+bool SixelSizeFromReply(const std::string& reply, int& width, int& height) {
+  const size_t start = reply.find("\033[?2;0;");
+  if (start == std::string::npos) return false;
+  const size_t end = reply.find('S', start);
+  if (end == std::string::npos) return false;
+  int w = 0, h = 0;
+  char tail = 0;
+  const std::string numbers = reply.substr(start + 7, end - start - 7);
+  if (std::sscanf(numbers.c_str(), "%d;%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool AskTerminalForSixelSize(int fd, int timeoutMs, int& width, int& height, bool& answered) {
+  return SixelSizeFromReply(AskTerminal(fd, "\033[?2;4;0S\033[c", timeoutMs, answered), width, height);
 }

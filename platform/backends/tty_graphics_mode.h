@@ -25,5 +25,18 @@ bool DeviceAttributesListSixel(const std::string& reply);
 // and lists sixel; `answered` tells whether any answer came.
 bool AskTerminalForSixel(int fd, int timeoutMs, bool& answered);
 
+// The largest sixel image in an answer to XTSMGRAPHICS's "read the largest
+// size" (CSI ? 2 ; 4 ; 0 S; "read", 1, gives only the window's present
+// size): "ESC [ ? 2 ; 0 ; WIDTH ; HEIGHT S". False when `reply` holds no
+// such answer (or one that says the request failed).
+bool SixelSizeFromReply(const std::string& reply, int& width, int& height);
+
+// Asks the sixel terminal on `fd` (already in raw mode) for the largest
+// image it takes, then for its device attributes, which every terminal
+// answers: their answer ends the wait for one that cannot tell, and the
+// wait is at most `timeoutMs`. True when the size came; `answered` tells
+// whether the device attributes came (else they may still come, late).
+bool AskTerminalForSixelSize(int fd, int timeoutMs, int& width, int& height, bool& answered);
+
 // Accepted values of the term-graphics setting, for messages.
 extern const char* const kTermGraphicsValues;

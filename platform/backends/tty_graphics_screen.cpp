@@ -30,14 +30,16 @@ SymbolColours TerminalColours(bool colourPairs) {
   return colourPairs ? SymbolColours::Ansi16Fg8Bg : SymbolColours::None;
 }
 
+// The terminal's cell in pixels, as it reports it; a size beyond belief
+// (a cell over kMaxCellPixels) is held there.
 void CellSize(int& width, int& height) {
   winsize size{};
   width = 8;
   height = 16;  // what most terminals' cells are, when they do not tell
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 && size.ws_xpixel > 0 &&
       size.ws_ypixel > 0) {
-    width = std::max(1, size.ws_xpixel / size.ws_col);
-    height = std::max(1, size.ws_ypixel / size.ws_row);
+    width = std::clamp(size.ws_xpixel / size.ws_col, 1, kMaxCellPixels);
+    height = std::clamp(size.ws_ypixel / size.ws_row, 1, kMaxCellPixels);
   }
 }
 
@@ -53,7 +55,8 @@ void WriteToTerminal(const std::string& text) {
   }
 }
 
-TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours)
+TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours,
+                                               int maxImageWidth, int maxImageHeight)
     : mode_(mode), utf8_(utf8), colourPairs_(colourPairs), brightColours_(brightColours) {
   // What changes at a time is small (a cursor step, a clock): starting
   // chafa's worker threads for each piece costs more than they save.
@@ -63,7 +66,7 @@ TerminalGraphicsScreen::TerminalGraphicsScreen(TermGraphics mode, bool utf8, boo
     const bool linuxConsole = term && std::strcmp(term, "linux") == 0;  // its font has no sextants
     symbols_ = std::make_unique<SymbolPicture>(TerminalColours(colourPairs), !linuxConsole, utf8);
   } else {
-    pixels_ = std::make_unique<PixelPicture>(mode_);
+    pixels_ = std::make_unique<PixelPicture>(mode_, maxImageWidth, maxImageHeight);
   }
 }
 
@@ -88,14 +91,16 @@ void TerminalGraphicsScreen::Flash(bool on) {
   reversed_ = on;
   if (!laidOut_) Present(true);
   if (symbols_) {
-    DrawSymbolRows(0, symbols_->Rows());
+    for (int row = 0; row < symbols_->Rows(); ++row) DrawSymbolRow(row);
     refresh();
     return;
   }
   // Pixels cannot be reversed cheaply: the terminal's own reverse screen
   // (DECSCNM, what its visual bell uses) shows at least the paper flash;
-  // a terminal without it ignores the sequence.
+  // a terminal without it ignores the sequence. Going back to the normal
+  // screen may take the picture with it (xterm's does): it is drawn anew.
   WriteToTerminal(on ? "\033[?5h" : "\033[?5l");
+  if (!on) Present(true);
 }
 
 void TerminalGraphicsScreen::Layout() {
@@ -123,37 +128,35 @@ void TerminalGraphicsScreen::Present(bool whole) {
 }
 
 void TerminalGraphicsScreen::PresentSymbols(bool whole) {
-  int firstRow = 0, endRow = 0;
-  symbols_->Update(whole, firstRow, endRow);
-  DrawSymbolRows(firstRow, endRow);
-  if (whole || firstRow < endRow) refresh();
+  symbols_->Update(whole, changedRows_);
+  for (const int row : changedRows_) DrawSymbolRow(row);
+  if (whole || !changedRows_.empty()) refresh();
 }
 
-void TerminalGraphicsScreen::DrawSymbolRows(int firstRow, int endRow) {
+void TerminalGraphicsScreen::DrawSymbolRow(int row) {
   const SymbolColours colours = symbols_->Colours();
-  const int rows = std::min(endRow, std::min(LINES, symbols_->Rows()));
+  if (row >= LINES) return;
   const int columns = std::min(COLS, symbols_->Columns());
-  for (int row = firstRow; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      const SymbolCell& cell = symbols_->Cell(column, row);
-      CursesLook look;
-      int pair = 0;
-      switch (colours) {
-        case SymbolColours::Direct:
-        case SymbolColours::Indexed256:
-        case SymbolColours::Ansi16: pair = std::max(0, alloc_pair(cell.Foreground, cell.Background)); break;
-        case SymbolColours::Ansi16Fg8Bg:
-          look = PcColourLook(kAnsiToPc[cell.Foreground & 15], kAnsiToPc[cell.Background & 15] & 7, colourPairs_,
-                              brightColours_);
-          pair = look.Pair;
-          break;
-        case SymbolColours::None: break;
-      }
-      wchar_t text[2] = {static_cast<wchar_t>(cell.Character), 0};
-      if (!utf8_ && cell.Character >= 0x7F) text[0] = L'?';
-      if (reversed_) look.Attributes ^= A_REVERSE;
-      cchar_t shown;
-      setcchar(&shown, text, look.Attributes, static_cast<short>(std::min(pair, 32767)), &pair);
-      mvadd_wch(row, column, &shown);
+  for (int column = 0; column < columns; ++column) {
+    const SymbolCell& cell = symbols_->Cell(column, row);
+    CursesLook look;
+    int pair = 0;
+    switch (colours) {
+      case SymbolColours::Direct:
+      case SymbolColours::Indexed256:
+      case SymbolColours::Ansi16: pair = std::max(0, alloc_pair(cell.Foreground, cell.Background)); break;
+      case SymbolColours::Ansi16Fg8Bg:
+        look = PcColourLook(kAnsiToPc[cell.Foreground & 15], kAnsiToPc[cell.Background & 15] & 7, colourPairs_,
+                            brightColours_);
+        pair = look.Pair;
+        break;
+      case SymbolColours::None: break;
     }
+    wchar_t text[2] = {static_cast<wchar_t>(cell.Character), 0};
+    if (!utf8_ && cell.Character >= 0x7F) text[0] = L'?';
+    if (reversed_) look.Attributes ^= A_REVERSE;
+    cchar_t shown;
+    setcchar(&shown, text, look.Attributes, static_cast<short>(std::min(pair, 32767)), &pair);
+    mvadd_wch(row, column, &shown);
+  }
 }

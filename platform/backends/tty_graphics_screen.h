@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backends/tty_graphics_mode.h"
 
@@ -13,8 +14,10 @@ class PixelPicture;
 class TerminalGraphicsScreen {
  public:
   // After curses has started. `colourPairs`: the PC colour pairs of the
-  // text screen are set up; `brightColours`: with 16 foreground colours.
-  TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours);
+  // text screen are set up; `brightColours`: with 16 foreground colours;
+  // `maxWidth` x `maxHeight`: the largest picture in pixels.
+  TerminalGraphicsScreen(TermGraphics mode, bool utf8, bool colourPairs, bool brightColours, int maxWidth,
+                         int maxHeight);
   ~TerminalGraphicsScreen();
 
   TermGraphics Mode() const { return mode_; }
@@ -34,13 +37,14 @@ class TerminalGraphicsScreen {
  private:
   void Layout();
   void PresentSymbols(bool whole);
-  void DrawSymbolRows(int firstRow, int endRow);
+  void DrawSymbolRow(int row);
 
   TermGraphics mode_;
   bool utf8_, colourPairs_, brightColours_;
   bool laidOut_ = false;
   bool reversed_ = false;
   std::unique_ptr<SymbolPicture> symbols_;
+  std::vector<int> changedRows_;
   std::unique_ptr<PixelPicture> pixels_;
 };
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/backends/window_scale.h"
 #include "platform/pc_state.h"
 
 namespace {
@@ -34,22 +33,31 @@ std::string At(int column, int row, const std::string& image) {
 
 }  // namespace
 
-PixelPicture::PixelPicture(TermGraphics protocol) : protocol_(protocol) {}
+PixelPicture::PixelPicture(TermGraphics protocol, int maxWidth, int maxHeight)
+    : protocol_(protocol), maxWidth_(std::max(kSixelBand, maxWidth)), maxHeight_(std::max(kSixelBand, maxHeight)) {}
 
 PixelPicture::~PixelPicture() = default;
 
 void PixelPicture::Layout(int columns, int lines, int cellWidth, int cellHeight) {
   if (cellWidth <= 0 || cellHeight <= 0) cellWidth = 8, cellHeight = 16;
-  cellWidth_ = cellWidth;
-  cellHeight_ = cellHeight;
-  columns_ = std::max(1, columns);
-  const int freeLines = std::max(1, lines - 1);
-  rows_ = std::max(1, static_cast<int>(columns_ * cellWidth * 0.75 / cellHeight + 0.5));
-  if (rows_ > freeLines) {
-    rows_ = freeLines;
-    columns_ = std::max(1, std::min(columns_, static_cast<int>(rows_ * cellHeight / 0.75 / cellWidth + 0.5)));
+  cellWidth_ = std::clamp(cellWidth, 1, kMaxCellPixels);
+  cellHeight_ = std::clamp(cellHeight, 1, kMaxCellPixels);
+  // Free below the picture: the last line, and with cells lower than a
+  // band, room for one more.
+  const int freeLines = 1 + (cellHeight_ < kSixelBand ? (kSixelBand + cellHeight_ - 1) / cellHeight_ : 0);
+  const int columnLimit = std::min(std::max(0, columns), maxWidth_ / cellWidth_);
+  const int rowLimit = std::min(std::max(0, lines - freeLines), (maxHeight_ - kSixelBand) / cellHeight_);
+  columns_ = columnLimit;
+  rows_ = static_cast<int>(columns_ * cellWidth_ * 0.75 / cellHeight_ + 0.5);
+  if (rows_ > rowLimit) {
+    rows_ = rowLimit;
+    columns_ = std::min(columnLimit, static_cast<int>(rows_ * cellHeight_ / 0.75 / cellWidth_ + 0.5));
   }
-  picture_.assign(static_cast<size_t>(columns_) * cellWidth_ * rows_ * cellHeight_ * 4, 0);
+  if (columns_ < 1 || rows_ < 1 || rows_ * cellHeight_ < kSixelBand) columns_ = rows_ = 0;
+  const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
+  picture_.assign(pitch * (static_cast<size_t>(rows_) * cellHeight_ + kSixelBand), 0);
+  for (size_t i = 3; i < picture_.size(); i += 4) picture_[i] = 255;
+  scaled_.assign(static_cast<size_t>(columns_) * cellWidth_ * rows_ * cellHeight_, 0);
   shownPicture_.clear();
   shownBackground_ = -1;
 }
@@ -63,83 +71,124 @@ bool PixelPicture::Changed(const CellRect& tile) const {
   return false;
 }
 
+PixelRect PixelPicture::Render(const PixelRect& source) {
+  const auto& g = Pc.Graphics;
+  if (frame_.Width != g.Width || frame_.Height != g.Height) {
+    RenderScreen(frame_, true, false);
+  } else {
+    uint32_t colours[16];
+    GraphicsColours(colours);
+    for (int y = source.Y; y < source.Y + source.Height; ++y)
+      for (int x = source.X; x < source.X + source.Width; ++x)
+        frame_.Pixels[static_cast<size_t>(y) * g.Width + x] = colours[g.Pixels[y][x] & 15];
+  }
+  const int width = columns_ * cellWidth_, height = rows_ * cellHeight_;
+  const PixelRect area{0, 0, width, height};
+  const PixelRect target = ScaledArea(source, g.Width, g.Height, area);
+  ScaleInto(frame_, area, target, scaled_.data(), width, 0);
+  for (int y = target.Y; y < target.Y + target.Height; ++y)
+    for (int x = target.X; x < target.X + target.Width; ++x) {
+      const size_t i = static_cast<size_t>(y) * width + x;
+      picture_[i * 4] = static_cast<uint8_t>(scaled_[i] >> 16);
+      picture_[i * 4 + 1] = static_cast<uint8_t>(scaled_[i] >> 8);
+      picture_[i * 4 + 2] = static_cast<uint8_t>(scaled_[i]);
+    }
+  return target;
+}
+
 std::string PixelPicture::Update(bool whole) {
   const auto& g = Pc.Graphics;
   if (!g.Open || columns_ == 0) return "";
   const size_t pixels = static_cast<size_t>(g.Width) * g.Height;
-  const bool sameScreen = shownPixels_.size() == pixels && shownBackground_ == g.BackgroundColour;
-  if (!whole && sameScreen && !shownPicture_.empty()) {
-    bool changed = false;
-    for (int y = 0; y < g.Height && !changed; ++y)
-      changed = std::memcmp(g.Pixels[y], &shownPixels_[static_cast<size_t>(y) * g.Width], g.Width) != 0;
-    if (!changed) return "";
+  const bool sameScreen = shownPixels_.size() == pixels && shownBackground_ == g.BackgroundColour &&
+                          frame_.Width == g.Width && frame_.Height == g.Height && !shownPicture_.empty();
+  whole = whole || !sameScreen;
+  // The screen's pixels that changed.
+  PixelRect source{0, 0, g.Width, g.Height};
+  if (!whole) {
+    int top = g.Height, bottom = -1, left = g.Width, right = -1;
+    for (int y = 0; y < g.Height; ++y) {
+      const uint8_t* shown = &shownPixels_[static_cast<size_t>(y) * g.Width];
+      if (std::memcmp(g.Pixels[y], shown, g.Width) == 0) continue;
+      int first = 0, last = g.Width - 1;
+      while (g.Pixels[y][first] == shown[first]) ++first;
+      while (g.Pixels[y][last] == shown[last]) --last;
+      top = std::min(top, y);
+      bottom = y;
+      left = std::min(left, first);
+      right = std::max(right, last);
+    }
+    if (bottom < 0) return "";
+    source = PixelRect{left, top, right - left + 1, bottom - top + 1};
   }
   shownPixels_.resize(pixels);
-  for (int y = 0; y < g.Height; ++y) std::memcpy(&shownPixels_[static_cast<size_t>(y) * g.Width], g.Pixels[y], g.Width);
+  for (int y = source.Y; y < source.Y + source.Height; ++y)
+    std::memcpy(&shownPixels_[static_cast<size_t>(y) * g.Width], g.Pixels[y], g.Width);
   shownBackground_ = g.BackgroundColour;
-
-  // The screen scaled (nearest pixel) to the picture's size, as RGBA.
-  RenderScreen(frame_, true, false);
-  const int width = columns_ * cellWidth_, height = rows_ * cellHeight_;
-  std::vector<uint32_t> scaled(static_cast<size_t>(width) * height);
-  const PixelRect area{0, 0, width, height};
-  ScaleInto(frame_, area, area, scaled.data(), width, 0);
-  for (size_t i = 0; i < scaled.size(); ++i) {
-    picture_[i * 4] = static_cast<uint8_t>(scaled[i] >> 16);
-    picture_[i * 4 + 1] = static_cast<uint8_t>(scaled[i] >> 8);
-    picture_[i * 4 + 2] = static_cast<uint8_t>(scaled[i]);
-    picture_[i * 4 + 3] = 255;
-  }
-  if (shownPicture_.size() != picture_.size()) whole = true;
+  const PixelRect target = Render(source);
+  if (target.Empty()) return "";
+  // The rows and columns of cells that may have changed.
+  const int firstRow = target.Y / cellHeight_,
+            endRow = std::min(rows_, (target.Y + target.Height - 1) / cellHeight_ + 1);
+  const int firstColumn = target.X / cellWidth_,
+            endColumn = std::min(columns_, (target.X + target.Width - 1) / cellWidth_ + 1);
 
   std::string out;
   if (protocol_ == TermGraphics::Kitty) {
-    // Kitty keeps every image over the text: one image per tile, each
-    // replaced under its own number.
+    // Kitty keeps every image over the text: one image per tile, the
+    // tile's old one deleted (with its data) by its place: an image without
+    // a number gets no answers, and chafa's text needs no number put in.
     if (whole) out = Removal();
-    const int tilesAcross = (columns_ + kKittyTileColumns - 1) / kKittyTileColumns;
-    for (int row = 0; row < rows_; ++row)
-      for (int across = 0; across < tilesAcross; ++across) {
+    for (int row = firstRow; row < endRow; ++row)
+      for (int across = firstColumn / kKittyTileColumns; across * kKittyTileColumns < endColumn; ++across) {
         const int column = across * kKittyTileColumns;
         const CellRect tile{column, row, std::min(kKittyTileColumns, columns_ - column), 1};
         if (!whole && !Changed(tile)) continue;
-        const int id = 1 + row * tilesAcross + across;
-        char remove[48];
-        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=I,i=%d,q=2\033\\", id);
+        char remove[64];
+        std::snprintf(remove, sizeof remove, "\033_Ga=d,d=P,x=%d,y=%d,q=2\033\\", column + 1, row + 1);
         if (!whole) out += remove;
-        out += At(column, row, Image(tile, id));
+        out += At(column, row, Image(tile));
       }
   } else if (whole) {
-    out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}, 0));
+    out = At(0, 0, Image(CellRect{0, 0, columns_, rows_}));
   } else {
     // The others draw over what was there: each row of cells sends the
     // cells from its first changed one to its last.
-    for (int row = 0; row < rows_; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
       int first = -1, last = -1;
-      for (int column = 0; column < columns_; ++column)
+      for (int column = firstColumn; column < endColumn; ++column)
         if (Changed(CellRect{column, row, 1, 1})) {
           if (first < 0) first = column;
           last = column;
         }
-      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}, 0));
+      if (first >= 0) out += At(first, row, Image(CellRect{first, row, last - first + 1, 1}));
     }
   }
-  shownPicture_ = picture_;
+  if (whole) {
+    shownPicture_ = picture_;
+  } else {
+    const size_t pitch = static_cast<size_t>(columns_) * cellWidth_ * 4;
+    const size_t from = static_cast<size_t>(firstRow) * cellHeight_ * pitch;
+    const size_t to = static_cast<size_t>(endRow) * cellHeight_ * pitch;
+    std::memcpy(&shownPicture_[from], &picture_[from], to - from);
+  }
   return out;
 }
 
-std::string PixelPicture::Image(const CellRect& cells, int imageId) {
+std::string PixelPicture::Image(const CellRect& cells) {
   const int width = cells.Columns * cellWidth_;
   int height = cells.Rows * cellHeight_;
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   if (protocol_ == TermGraphics::Sixel) {
     // Sixels come in bands of six pixel rows, and chafa scales a picture
     // to whole bands: the image is made whole bands of the picture's own
-    // pixels, reaching a little into the next tile (or ending a little
-    // short at the picture's foot), so that nothing is scaled.
-    const int pictureRowsBelow = rows_ * cellHeight_ - cells.Row * cellHeight_;
-    height = (height + 5) / 6 * 6;
-    if (height > pictureRowsBelow) height = pictureRowsBelow / 6 * 6;
+    // pixels, reaching a little into the next row of cells, so that
+    // nothing is scaled.
+    // At the picture's foot the last band ends short of it, unless that
+    // leaves none: then it reaches into the black band below the picture.
+    const int below = rows_ * cellHeight_ - cells.Row * cellHeight_;
+    height = (height + kSixelBand - 1) / kSixelBand * kSixelBand;
+    if (height > below) height = std::max(kSixelBand, below / kSixelBand * kSixelBand);
     chafa_canvas_config_set_geometry(config, 1, 1);
     chafa_canvas_config_set_cell_geometry(config, width, height);
   } else {
@@ -163,12 +212,6 @@ std::string PixelPicture::Image(const CellRect& cells, int imageId) {
   chafa_term_info_unref(info);
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
-  if (imageId > 0) {
-    // Numbered, so that it can be replaced and removed; no answers wanted.
-    const std::string start = "\033_Ga=T,";
-    const size_t at = image.find(start);
-    if (at != std::string::npos) image.insert(at + start.size(), "i=" + std::to_string(imageId) + ",q=2,");
-  }
   return image;
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "common/cp437.h"
-#include "platform/pc.h"
 #include "platform/backends/screen_lines.h"
 #include "platform/backends/terminal_glyphs.h"
+#include "platform/pc.h"
+#include "platform/pc_state.h"
 #include "tests/support/headless_fixture.h"
 
 TEST(ScreenText, RowsDownToTheLastTextWithoutTrailingBlanks) {
@@ -18,6 +22,51 @@ TEST(ScreenText, RowsDownToTheLastTextWithoutTrailingBlanks) {
   EXPECT_EQ("\n\n         Tiedosto QTH.DTA puuttuu ä\n" + std::string(79, ' ') + "☺\n", ScreenTextLines(true));
   // Without UTF-8 each character is its nearest ASCII.
   EXPECT_EQ("\n\n         Tiedosto QTH.DTA puuttuu a\n" + std::string(79, ' ') + "o\n", ScreenTextLines(false));
+}
+
+// A terminal lower than 25 rows: empty rows go first, the lowest first,
+// then the rows above the last; the last row (a turn's messages) and the
+// cursor's row stay.
+TEST(ScreenText, ALowTerminalKeepsTheLastRowAndTheCursorsRow) {
+  const auto rowsBut = [](std::initializer_list<int> left) {
+    std::vector<int> rows;
+    for (int row = 1; row <= kScreenRows; ++row)
+      if (std::find(left.begin(), left.end(), row) == left.end()) rows.push_back(row);
+    return rows;
+  };
+  struct Case {
+    std::vector<int> TextRows;
+    int Lines, CursorRow;
+    std::vector<int> Want;
+  };
+  std::vector<int> allRows;
+  for (int row = 1; row <= kScreenRows; ++row) allRows.push_back(row);
+  const Case cases[] = {
+      {{1, 2, 25}, 25, 1, allRows},
+      {{1, 2, 25}, 40, 1, allRows},
+      {{1, 2, 25}, 24, 1, rowsBut({24})},
+      {{1, 2, 25}, 24, 24, rowsBut({23})},  // the cursor waits on row 24
+      {{1, 2, 25}, 22, 1, rowsBut({22, 23, 24})},
+      {allRows, 24, 25, rowsBut({24})},  // no empty row: the one above the last
+      {allRows, 23, 24, rowsBut({22, 23})},
+      {{3, 25}, 1, 25, {25}},
+  };
+  for (const Case& c : cases) {
+    ResetHeadlessPc();
+    ClrScr();
+    for (int row : c.TextRows) {
+      GotoXY(1, row);
+      ConWrite("x");
+    }
+    EXPECT_EQ(c.Want, FittedTextRows(c.Lines, c.CursorRow)) << c.Lines << " lines, cursor " << c.CursorRow;
+  }
+  // A blank row in colour is no empty row.
+  ResetHeadlessPc();
+  ClrScr();
+  Pc.Text.Attributes[23][0] = 0x17;
+  GotoXY(1, 25);
+  ConWrite("x");
+  EXPECT_EQ(rowsBut({23}), FittedTextRows(24, 1));
 }
 
 TEST(TerminalGlyphs, BoxLinesFromTheLineSetAndLettersAsTheirNearestAscii) {

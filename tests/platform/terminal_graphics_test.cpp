@@ -48,10 +48,9 @@ TEST(TerminalSymbols, TextCellsStayTextAndSolidAreasAreBlanksInTheirColour) {
   picture.Layout(80, 30, 8, 16);
   ASSERT_EQ(80, picture.Columns());
   ASSERT_EQ(30, picture.Rows());
-  int first = -1, end = -1;
-  picture.Update(true, first, end);
-  EXPECT_EQ(0, first);
-  EXPECT_EQ(30, end);
+  std::vector<int> changed;
+  picture.Update(true, changed);
+  EXPECT_EQ(30u, changed.size());
   EXPECT_EQ("KOHDE:", RowCharacters(picture, 16, 5, 6));
   EXPECT_EQ(kAnsiWhite, picture.Cell(5, 16).Foreground);
   EXPECT_EQ(kAnsiBlue, picture.Cell(5, 16).Background);
@@ -71,8 +70,8 @@ TEST(TerminalSymbols, AMarkerHidesTheTextUnderItAStrayDotDoesNot) {
   Line(6 * 8, 16 * 16, 6 * 8 + 7, 16 * 16 + 15);  // a stroke through the O
   SymbolPicture picture(SymbolColours::Ansi16, true, true);
   picture.Layout(80, 30, 8, 16);
-  int first = 0, end = 0;
-  picture.Update(true, first, end);
+  std::vector<int> changed;
+  picture.Update(true, changed);
   EXPECT_EQ(U'K', picture.Cell(5, 16).Character);
   EXPECT_NE(U'O', picture.Cell(6, 16).Character);
   EXPECT_EQ("HDE:", RowCharacters(picture, 16, 7, 4));
@@ -83,36 +82,40 @@ TEST(TerminalSymbols, OnlyTheRowsOfAChangeAreConvertedAgain) {
   OpenMapScreen();
   SymbolPicture picture(SymbolColours::Indexed256, true, true);
   picture.Layout(80, 30, 8, 16);
-  int first = 0, end = 0;
-  picture.Update(true, first, end);
-  picture.Update(false, first, end);
-  EXPECT_EQ(first, end) << "nothing changed";
-  PutPixel(100, 5 * 16 + 3, kWhite);
-  picture.Update(false, first, end);
-  EXPECT_EQ(5, first);
-  EXPECT_EQ(6, end);
+  std::vector<int> changed;
+  picture.Update(true, changed);
+  picture.Update(false, changed);
+  EXPECT_TRUE(changed.empty()) << "nothing changed";
+  SetColor(kWhite);
+  for (int y = 5 * 16; y < 5 * 16 + 8; ++y) Line(96, y, 103, y);
+  picture.Update(false, changed);
+  EXPECT_EQ(std::vector<int>{5}, changed);
   GotoXY(1, 20);
   ConWrite("x");
-  picture.Update(false, first, end);
-  EXPECT_EQ(19, first);
-  EXPECT_EQ(20, end);
+  picture.Update(false, changed);
+  EXPECT_EQ(std::vector<int>{19}, changed);
   EXPECT_EQ(U'x', picture.Cell(0, 19).Character);
   CloseGraph();
 }
 
-TEST(TerminalSymbols, GridFollowsTheTextCellsAndTheTerminal) {
+TEST(TerminalSymbols, ThePictureIsTheLargest4To3AreaThatFits) {
   struct Case {
     Adapter ScreenAdapter;
-    int Columns, Lines;
-    int WantColumns, WantRows;
+    int Columns, Lines, CellWidth, CellHeight;
+    int WantPictureColumns, WantRows;
   };
   const Case cases[] = {
-      {Adapter::Vga, 80, 30, 80, 30},    // one cell a text cell, 4:3
-      {Adapter::Vga, 80, 24, 80, 30},    // a low terminal shows the top rows
-      {Adapter::Vga, 170, 70, 160, 60},  // finer where it fits
-      {Adapter::Vga, 170, 40, 80, 30},   // not where the rows do not fit
-      {Adapter::Ega, 80, 30, 80, 25},    // whole rows of text
-      {Adapter::Cga, 100, 50, 80, 25},
+      {Adapter::Vga, 80, 30, 8, 16, 80, 30},    // one cell a text cell
+      {Adapter::Vga, 80, 24, 8, 16, 64, 24},    // a low terminal: all of it, narrower
+      {Adapter::Vga, 120, 40, 8, 16, 106, 40},  // not only whole multiples
+      {Adapter::Vga, 200, 60, 8, 16, 160, 60},
+      {Adapter::Vga, 170, 70, 8, 16, 170, 64},   // the width is the limit
+      {Adapter::Vga, 120, 40, 10, 20, 106, 40},  // the cells' own shape
+      {Adapter::Vga, 120, 40, 9, 16, 94, 40},
+      {Adapter::Ega, 80, 30, 8, 16, 80, 30},  // the EGA's screen is 4:3 too
+      {Adapter::Cga, 100, 50, 8, 16, 100, 38},
+      {Adapter::Cga, 2000, 1000, 8, 16, 533, 200},  // never more cells than pixels
+      {Adapter::Vga, 1, 1, 8, 16, 1, 1},
   };
   for (const Case& c : cases) {
     ResetHeadlessPc();
@@ -121,9 +124,14 @@ TEST(TerminalSymbols, GridFollowsTheTextCellsAndTheTerminal) {
     DetectGraph(driver, mode);
     ASSERT_TRUE(InitGraph(driver, mode, ""));
     SymbolPicture picture(SymbolColours::Ansi16Fg8Bg, true, true);
-    picture.Layout(c.Columns, c.Lines, 8, 16);
-    EXPECT_EQ(c.WantColumns, picture.Columns()) << c.Columns << "x" << c.Lines;
-    EXPECT_EQ(c.WantRows, picture.Rows()) << c.Columns << "x" << c.Lines;
+    picture.Layout(c.Columns, c.Lines, c.CellWidth, c.CellHeight);
+    const std::string name = std::to_string(c.Columns) + "x" + std::to_string(c.Lines);
+    EXPECT_EQ(c.WantPictureColumns, picture.PictureColumns()) << name;
+    EXPECT_EQ(c.WantRows, picture.Rows()) << name;
+    EXPECT_GE(picture.Columns(), std::min(c.Columns, 4 * kScreenColumns)) << name;
+    std::vector<int> changed;
+    picture.Update(true, changed);
+    EXPECT_EQ(static_cast<size_t>(c.WantRows), changed.size()) << name;
     CloseGraph();
   }
 }
@@ -179,28 +187,82 @@ TEST(TerminalGraphicsChoice, SixelFromTheDeviceAttributes) {
   EXPECT_FALSE(DeviceAttributesListSixel("\033[?62;4"));  // not ended
 }
 
-// The target X as the map draws it (dots two pixels wide, one to two rows
-// apart) on the sea: each cell it crosses shows it in its own colour, not
-// as a tint of the sea. A dotted line's lone pixels stay a tint.
-TEST(TerminalSymbols, AThinMarkerShowsInItsInkColour) {
-  OpenMapScreen();
-  const int px = 100, py = 50, s = 2;
-  for (const auto& [dx, dy] : {std::pair{-4, -2}, {-2, -1}, {2, 1}, {4, 2}, {4, -2}, {2, -1}, {0, 0}, {-2, 1}, {-4, 2}}) {
-    PutPixel(px + dx, py + dy * s, kLightGreen);
-    PutPixel(px + dx + 1, py + dy * s, kLightGreen);
+TEST(TerminalGraphicsChoice, LargestSixelFromTheTerminalsAnswer) {
+  struct Case {
+    const char* Reply;
+    bool Told;
+    int Width, Height;
+  };
+  const Case cases[] = {
+      {"\033[?2;0;1000;1000S", true, 1000, 1000},
+      {"\033[?2;0;4096;2160S\033[?62;4c", true, 4096, 2160},
+      {"\033[?62;4c", false, 0, 0},            // only the device attributes: cannot tell
+      {"\033[?2;3;0S", false, 0, 0},           // the request failed
+      {"\033[?2;0;0;1000S", false, 0, 0},
+      {"\033[?2;0;1000S", false, 0, 0},
+      {"\033[?2;0;1000;1000", false, 0, 0},    // not ended
+  };
+  for (const Case& c : cases) {
+    int width = 0, height = 0;
+    EXPECT_EQ(c.Told, SixelSizeFromReply(c.Reply, width, height)) << c.Reply + 1;
+    EXPECT_EQ(c.Width, width) << c.Reply + 1;
+    EXPECT_EQ(c.Height, height) << c.Reply + 1;
   }
-  for (int x = 200; x < 300; x += 4) PutPixel(x, 40, kLightGreen);
-  SymbolPicture picture(SymbolColours::Ansi16, true, true);
-  picture.Layout(80, 30, 8, 16);
-  int first = 0, end = 0;
-  picture.Update(true, first, end);
-  for (int row : {2, 3})
-    for (int column : {12, 13}) {
-      const SymbolCell& cell = picture.Cell(column, row);
-      EXPECT_NE(U' ', cell.Character) << column << "," << row;
-      EXPECT_EQ(kAnsiLightGreen, cell.Foreground) << column << "," << row;
-      EXPECT_EQ(kAnsiBlue, cell.Background) << column << "," << row;
+}
+
+// The target X as the map draws it (dots two pixels wide, one to two rows
+// apart, flipped to the land's colour) on the sea: each cell it crosses
+// shows it in the mark's own colour, on the sea, in every colour mode; the
+// same strokes erasing it leave the sea. Unmarked dots (a dotted line) are
+// no mark.
+TEST(TerminalSymbols, AMarkShowsInItsOwnColourUntilErased) {
+  struct Case {
+    SymbolColours Colours;
+    int Magenta, Blue;
+  };
+  const Case cases[] = {
+      {SymbolColours::Ansi16, 13, kAnsiBlue},
+      {SymbolColours::Ansi16Fg8Bg, 13, kAnsiBlue},
+      {SymbolColours::Indexed256, 207, 19},
+      {SymbolColours::Direct, 0xFF55FF, 0x0000AA},
+  };
+  for (const Case& c : cases) {
+    OpenMapScreen();
+    const int px = 100, py = 50, s = 2;
+    const auto drawX = [&](bool drawn) {
+      const MarkScope mark(MarkKind::kTarget, drawn);
+      for (const auto& [dx, dy] :
+           {std::pair{-4, -2}, {-2, -1}, {2, 1}, {4, 2}, {4, -2}, {2, -1}, {0, 0}, {-2, 1}, {-4, 2}}) {
+        PutPixel(px + dx, py + dy * s, drawn ? kLightGreen : 0);
+        PutPixel(px + dx + 1, py + dy * s, drawn ? kLightGreen : 0);
+      }
+    };
+    drawX(true);
+    for (int x = 200; x < 300; x += 4) PutPixel(x, 40, kLightGreen);
+    SymbolPicture picture(c.Colours, true, true);
+    picture.Layout(80, 30, 8, 16);
+    std::vector<int> changed;
+    picture.Update(true, changed);
+    for (int row : {2, 3})
+      for (int column : {12, 13}) {
+        const SymbolCell& cell = picture.Cell(column, row);
+        EXPECT_NE(U' ', cell.Character) << column << "," << row;
+        EXPECT_EQ(c.Magenta, cell.Foreground) << column << "," << row;
+        EXPECT_EQ(c.Blue, cell.Background) << column << "," << row;
+      }
+    // (Direct colours keep the tint chafa's scaling gives the dots.)
+    for (int column = 25; column < 37 && c.Colours != SymbolColours::Direct; ++column) {
+      EXPECT_EQ(U' ', picture.Cell(column, 2).Character) << column;
+      EXPECT_EQ(c.Blue, picture.Cell(column, 2).Background) << column;
     }
-  for (int column = 25; column < 37; ++column) EXPECT_NE(kAnsiLightGreen, picture.Cell(column, 2).Foreground) << column;
-  CloseGraph();
+    drawX(false);
+    picture.Update(false, changed);
+    EXPECT_EQ((std::vector<int>{2, 3}), changed);
+    for (int row : {2, 3})
+      for (int column : {12, 13}) {
+        EXPECT_EQ(U' ', picture.Cell(column, row).Character) << column << "," << row;
+        EXPECT_EQ(c.Blue, picture.Cell(column, row).Background) << column << "," << row;
+      }
+    CloseGraph();
+  }
 }

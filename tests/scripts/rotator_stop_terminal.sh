@@ -66,7 +66,8 @@ python3 -c "import sys; a=float(sys.argv[1]); sys.exit(not (-150 < a < -3))" "$a
   fail "the dummy stands at $after_1s: not stopped on its way to -160"
 wait_for "Antenna control: stopped at bearing"
 # The bearing shown is the dummy's azimuth to the tenth (a half either way).
-shown=$(row 25 | sed -n 's/.*stopped at bearing \([0-9.]*\).*/\1/p')
+# (Row 25 stands where it falls on the map's picture, not on the pane's 25th row.)
+shown=$(pane | sed -n 's/.*stopped at bearing \([0-9.]*\).*/\1/p' | head -1)
 python3 -c "import sys; sys.exit(not abs(float(sys.argv[1]) - float(sys.argv[2]) % 360) <= 0.051)" "$shown" "$after_1s" ||
   fail "row 25 says the antenna stopped at $shown, the dummy stands at $after_1s"
 echo "rotator stop in the terminal: the dummy stopped at $after_1s"

@@ -29,8 +29,8 @@ expect_row 2 "  W6 / United States of America ITU: 6 CQ: 3"
 wait_for "Lasku UTC 0303 22. 6."
 expect_row 3 "  AURINKO Nousu UTC 1247 21. 6. Keskip. UTC 1955 21. 6. Lasku UTC 0303 22. 6."
 row 17 | grep -qF " KOHDE:" || { pane; fail "no target box"; }
-row 19 | grep -qF " W6 " || { pane; fail "no target name"; }
-row 20 | grep -qF " L=  34  03' 07\"" || { pane; fail "no target latitude"; }
+row 19 | grep -qF " W6" || { pane; fail "no target name"; }
+row 20 | grep -qF "L=  34  03' 07\"" || { pane; fail "no target latitude"; }
 row 23 | grep -qF "PALLOKE QQ9QQ 03.11.93" || { pane; fail "no title"; }
 # Land (light green: bright or bold green) and sea (blue) in the map area.
 colours=$(tm capture-pane -p -e -t main | sed -n 5,16p)

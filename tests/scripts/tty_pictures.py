@@ -79,8 +79,9 @@ def end_normally(session):
         fail(f"exit code {status} at the end: {bytes(session.output[-600:])!r}")
 
 
-# Kitty: one image a tile, numbered, without answers, together the whole
-# 640x480 from the top-left cell; the end deletes them all.
+# Kitty: one image a tile, unnumbered (so without answers), together the
+# whole 640x480 from the top-left cell; a step deletes a changed tile's old
+# image by its place; the end deletes them all.
 session = PtySession([f"{BUILD}/palloke", "R"], folder, environment(PC_TERM_GRAPHICS="kitty"))
 shown = to_map(session)
 tiles = images(shown, rb"\x1b_Ga=T")
@@ -88,7 +89,7 @@ if not tiles:
     fail("no kitty images")
 first_row, first_column, first = tiles[0]
 fields = kitty_fields(first)
-if (first_row, first_column) != (1, 1) or fields.get("f") != "32" or fields.get("q") != "2" or "i" not in fields:
+if (first_row, first_column) != (1, 1) or fields.get("f") != "32" or "i" in fields or "I" in fields:
     fail(f"kitty: first tile at {first_row};{first_column} with {fields}")
 covered = {}
 for row, column, image in tiles:
@@ -105,6 +106,11 @@ if sum(len(base64.b64decode(chunk)) for chunk in chunks) != s * v * 4:
     fail("kitty: the first tile's data is not its size")
 end_normally(session)
 tail = bytes(session.output[len(shown):])
+# The sun lines' step: each changed tile's old image deleted at its place,
+# its new one drawn there.
+replaced = re.findall(rb"\x1b_Ga=d,d=P,x=(\d+),y=(\d+),q=2\x1b\\\x1b7\x1b\[(\d+);(\d+)H\x1b_Ga=T", tail)
+if not replaced or any((x, y) != (column, row) for x, y, row, column in replaced):
+    fail(f"kitty: a step's tiles not replaced in place: {replaced[:3]}")
 if b"\x1b_Ga=d,d=A" not in tail or b"\x1b[?1049l" not in tail:
     fail("kitty: the images were not deleted or the screen not given back at the end")
 

@@ -21,7 +21,7 @@ class PtySession:
     seconds later."""
 
     def __init__(self, argv, folder, env, columns=80, rows=31, cell=(8, 16), answer_attributes=None,
-                 answer_delay=0.0):
+                 answer_delay=0.0, pixels=None):
         self.output = bytearray()
         self.answer = answer_attributes
         self.answer_delay = answer_delay
@@ -31,8 +31,10 @@ class PtySession:
         if self.pid == 0:
             os.chdir(folder)
             os.execve(argv[0], argv, env)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ,
-                    struct.pack("HHHH", rows, columns, columns * cell[0], rows * cell[1]))
+        # `pixels`: the terminal's size in pixels as it reports it, when not
+        # its cells' (at most 65535 each way).
+        width, height = pixels or (columns * cell[0], rows * cell[1])
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, width, height))
         self.status = None
 
     def pump(self, seconds):

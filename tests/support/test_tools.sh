@@ -163,11 +163,12 @@ python_with() {
 
 # start_palloke_in_xterm WORK ENV...: PALLOKE in xterm as a VT340 (it says
 # it draws sixels) on the X server of start_xvfb, run in WORK with the
-# settings ENV (NAME=VALUE); sets program_pid and window.
+# settings ENV (NAME=VALUE), XTERM_GEOMETRY cells (90x36 unless set); sets
+# program_pid and window.
 start_palloke_in_xterm() {
   local folder=$1
   shift
-  (cd "$folder" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry 90x36+0+0 \
+  (cd "$folder" && exec xterm -ti vt340 -xrm 'XTerm.vt100.allowSendEvents: true' -geometry "${XTERM_GEOMETRY:-90x36}+0+0" \
      -fa 'DejaVu Sans Mono' -fs 10 -e env PC_DISPLAY=tty "$@" \
      ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$BUILD_DIR/palloke" R) 2>"$folder/xterm.log" &
   program_pid=$!

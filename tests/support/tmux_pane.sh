@@ -61,3 +61,14 @@ sane_terminal() {
   pane | grep -qF "Tämän ohjelman" && fail "the program's screen is still shown"
   return 0
 }
+# keep_picture NAME: the pane as it is, with its colours, kept as
+# $PICTURES/NAME.txt (capture-pane -e -N) and NAME.png (its cells drawn by
+# tests/support/pane_to_png.py), so that the character art can be looked at
+# after the test, failed or not. PICTURES defaults to
+# $BUILD_DIR/pictures/SCRIPT.
+keep_picture() {
+  local folder=${PICTURES:-$BUILD_DIR/pictures/$(basename "$0" .sh)}
+  mkdir -p "$folder"
+  tm capture-pane -p -e -N -t main >"$folder/$1.txt"
+  python3 "$SOURCE_DIR/tests/support/pane_to_png.py" "$folder/$1.txt" "$folder/$1.png"
+}
