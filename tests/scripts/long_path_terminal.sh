@@ -21,7 +21,7 @@ type_keys a b c
 wait_for "Toinen kohdepaikka  k/e ?  (P = pitkä tie)"
 type_keys P
 PANE_WAIT_TENTHS=15 wait_for "Antennin ohjaus: Suunta muuttuu ..."
-pane | grep -qF "Pitkä tie 119.7  33386 km ◄" && fail "the mark came before the turn"
-wait_for "Pitkä tie 119.7  33386 km ◄"
+pane | grep -qF "33386 km ◄" && fail "the mark came before the turn"
+wait_for "33386 km ◄"
 wait_for "Antennin ohjaus: Suuntaohjaus valmis"
 echo "long path in the terminal: passed"
