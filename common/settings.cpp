@@ -20,7 +20,7 @@ const SettingInfo kKnownSettings[] = {
     {"data", "PALLOKE_DATA", "FOLDER", "the data files (and where dta cty writes)", true},
     {"rotator-timeout", "PALLOKE_ROTATOR_TIMEOUT", "SECONDS", "how long a turn may take (120)", true},
     {"map", "PALLOKE_MAP", "world|azimuthal", "the map at start (A on a map screen switches)", true},
-    {"wsjtx", "PALLOKE_WSJTX", "HOST:PORT", "where WSJT-X or JTDX sends its datagrams", false},
+    {"wsjtx", "PALLOKE_WSJTX", "HOST:PORT", "where WSJT-X or JTDX sends its datagrams (127.0.0.1:2237)", true},
     {"n1mm", "PALLOKE_N1MM", "HOST:PORT", "where N1MM Logger+'s rotor packets come (127.0.0.1:12040)", true},
     {"n1mm-rotor", "PALLOKE_N1MM_ROTOR", "NAME", "the rotor name of the packets and the heading (PALLOKE)", true},
     {"n1mm-heading-port", "PALLOKE_N1MM_HEADING_PORT", "PORT", "where N1MM Logger+ takes the heading (13010)", true},

@@ -12,6 +12,7 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/map/map_drawing.h"
+#include "palloke/map/map_projection.h"
 #include "common/formats/map_record.h"
 #include "palloke/places/place_files.h"
 #include "palloke/program_state.h"
@@ -46,8 +47,9 @@ void UseAsTarget(double latDeg, double lonDeg) {
   State.Target = PositionAt(latDeg, NormalizeLongitude(lonDeg));
   const GreatCircle circle = ComputeGreatCircle(State.Station, State.Target);
   FUZZ_CHECK(!ResultLineText(circle, State.Target).empty());
-  int16_t x, y;
-  MapPixelOf(State.Target.LatRad, State.Target.LonRad, x, y);
+  // Placed by the projection in use, as the target X is.
+  const GeoPoint point{State.Target.LatRad, State.Target.LonRad};
+  if (MapProjectionInUse().Shows(point)) MapProjectionInUse().PixelOf(point);
 }
 
 void FuzzPlaceFile(const uint8_t* data, size_t size) {

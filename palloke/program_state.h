@@ -23,6 +23,7 @@ enum class TargetSourceKind : char {
   kCountryName = 'P',  // country-name search in the DXCC list
   kNameSearch = 'N',   // prefix, place-name or call-group search in a place file
   kPosition = 'L',     // typed locator or coordinates
+  kFollow = 'W',       // the DX that WSJT-X or JTDX works (the follow screen)
 };
 
 // The place files, by the letter of their name (QRA + letter + .DTA).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/pc_state.h"
 
@@ -16,6 +17,13 @@ class Backend {
   // Waits up to `timeoutMs` for one key; pushes its codes onto Pc.KeyQueue
   // and returns true, or returns false after the wait. Never spins.
   virtual bool WaitForKey(int timeoutMs) = 0;
+  // As WaitForKey, but also ends (with false) as soon as one of `fds` can
+  // be read. A backend that does not watch them (a test's stand-in) sees
+  // a datagram only when its wait ends.
+  virtual bool WaitForKeyOrInput(int timeoutMs, const std::vector<int>& fds) {
+    (void)fds;
+    return WaitForKey(timeoutMs);
+  }
   // Monotonic milliseconds since start.
   virtual uint64_t NowMs() = 0;
   // Lets `ms` pass (a real sleep, or virtual time).

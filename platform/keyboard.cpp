@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/end_signals.h"
+#include "platform/hot_keys.h"
 
 namespace {
 // An empty poll of KeyPressed waits for a key until the next tenth of a
@@ -55,6 +56,10 @@ bool SetEndKey(bool on) {
   const bool was = EndKeyOn;
   EndKeyOn = on;
   return was;
+}
+
+void TakeWaitingHotKeys() {
+  while (TakeHotKey()) {}
 }
 
 void AcceptMouseClicks(bool accept) {

@@ -6,10 +6,63 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+
+#include "common/cp437.h"
+#include "common/translation.h"
+
+namespace {
+
+bool IsIpv4Multicast(const sockaddr* address) {
+  if (address->sa_family != AF_INET) return false;
+  const uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+  return (ip >> 28) == 0xE;
+}
+
+// Joins the group on each interface that is up and carries multicast (the
+// system's own choice when none says so); true when one join holds.
+bool JoinGroup(int fd, const in_addr& group, int& lastError) {
+  std::set<unsigned> joined;
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) == 0) {
+    for (ifaddrs* i = interfaces; i; i = i->ifa_next) {
+      if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+      if (!(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_MULTICAST)) continue;
+      const unsigned index = if_nametoindex(i->ifa_name);
+      if (index == 0 || joined.count(index)) continue;
+      ip_mreqn request{};
+      request.imr_multiaddr = group;
+      request.imr_ifindex = static_cast<int>(index);
+      if (setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0) joined.insert(index);
+      else lastError = errno;
+    }
+    freeifaddrs(interfaces);
+  }
+  if (!joined.empty()) return true;
+  ip_mreqn request{};
+  request.imr_multiaddr = group;
+  if (setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0) return true;
+  lastError = errno;
+  return false;
+}
+
+// The reason a bind failed, for the screen (CP437).
+std::string BindProblem(int error) {
+  // TRANSLATORS: at most 45 cells, after the address
+  if (error == EADDRINUSE) return Tr("portti on jo toisen ohjelman k\x84yt\x94ss\x84");
+  // TRANSLATORS: at most 45 cells, after the address
+  if (error == EADDRNOTAVAIL) return Tr("osoite ei ole t\x84m\x84n koneen");
+  return Utf8ToCp437(std::strerror(error));
+}
+
+}  // namespace
 
 bool SplitHostAndPort(const std::string& text, std::string& host, int& port) {
   const size_t colon = text.rfind(':');
@@ -36,24 +89,38 @@ bool UdpEndpoint::Open(const std::string& host, int port, std::string& problem) 
   const std::string numeric = host == "localhost" ? "127.0.0.1" : host;
   const int status = getaddrinfo(numeric.c_str(), std::to_string(port).c_str(), &hints, &found);
   if (status != 0) {
-    problem = status == EAI_NONAME ? "not a numeric address" : gai_strerror(status);
+    // TRANSLATORS: at most 45 cells, after the address
+    problem = status == EAI_NONAME ? Tr("osoite ei ole numeroin") : Utf8ToCp437(gai_strerror(status));
     return false;
   }
   int opened = -1;
   for (addrinfo* a = found; a && opened < 0; a = a->ai_next) {
     opened = socket(a->ai_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (opened < 0) {
-      problem = std::strerror(errno);
+      problem = BindProblem(errno);
       continue;
     }
+    // A group is shared with the other programs that listen to it, and
+    // only the datagrams of its own groups are taken.
+    const bool multicast = IsIpv4Multicast(a->ai_addr);
+    if (multicast) {
+      const int on = 1, off = 0;
+      setsockopt(opened, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      setsockopt(opened, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+    }
+    int joinError = 0;
     if (bind(opened, a->ai_addr, a->ai_addrlen) != 0) {
-      problem = std::strerror(errno);
-      close(opened);
-      opened = -1;
+      problem = BindProblem(errno);
+    } else if (multicast && !JoinGroup(opened, reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, joinError)) {
+      // TRANSLATORS: at most 45 cells, after the address; the system's reason follows
+      problem = Tr("ryhm\x84\x84n ei voi liitty\x84 (") + Utf8ToCp437(std::strerror(joinError)) + ")";
+    } else {
+      std::memcpy(&bound_, a->ai_addr, a->ai_addrlen);
+      boundLength_ = a->ai_addrlen;
       continue;
     }
-    std::memcpy(&bound_, a->ai_addr, a->ai_addrlen);
-    boundLength_ = a->ai_addrlen;
+    close(opened);
+    opened = -1;
   }
   freeaddrinfo(found);
   if (opened < 0) return false;

@@ -26,8 +26,12 @@ class UdpEndpoint {
   ~UdpEndpoint();
 
   // Binds HOST:PORT: a numeric IPv4 or IPv6 address (0.0.0.0 or :: for
-  // every interface) or localhost; no name is looked up. False with the
-  // reason in `problem` ("address already in use").
+  // every interface) or localhost; no name is looked up. A unicast port is
+  // bound alone; an IPv4 multicast group (224.0.0.0/4) is joined on every
+  // interface that carries multicast, with the address reused, so that the
+  // other programs listening to the group go on getting every datagram.
+  // False with the reason in `problem` (CP437, for the screen: "portti on
+  // jo toisen ohjelman käytössä").
   bool Open(const std::string& host, int port, std::string& problem);
   bool IsOpen() const { return socket_ >= 0; }
   int Descriptor() const { return socket_; }

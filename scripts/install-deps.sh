@@ -7,9 +7,10 @@ if [ "${1:-run}" = test ]; then
   want+=(clang libclang-rt-14-dev xvfb xdotool x11-utils tmux xterm libx11-dev python3
          libhamlib-dev libhamlib-utils python3-ephem python3-pyproj libnova-dev cups cups-client cups-bsd
          imagemagick procps strace hamradio-files cqrlog-data trustedqsl console-data
-         build-essential debhelper lintian desktop-file-utils appstream)
+         wsjtx build-essential debhelper lintian desktop-file-utils appstream)
   # (hamradio-files .. console-data are inputs of the data and font converters,
-  # checked by tests; the last five build and check the Debian package)
+  # checked by tests; wsjtx is followed by the follow screen's test; the last
+  # five build and check the Debian package)
   # Zones of half hours for the clock offset's test
   want+=(tzdata)
   # The map converter runs on node; npm may come with node or on its own.

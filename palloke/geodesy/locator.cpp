@@ -1,11 +1,9 @@
 #include "palloke/geodesy/locator.h"
 
-#include "common/number_rules.h"
+#include <string>
 
-bool LocatorKeyFits(int position, int key) {
-  if (position == 3 || position == 4) return key >= '0' && key <= '9';
-  return key >= 'A' && key <= 'Z';
-}
+#include "common/number_rules.h"
+#include "palloke/geodesy/locator_text.h"
 
 bool LocatorIsValid(const char* text) {
   for (int i = 0; i < 6; ++i)
@@ -14,11 +12,8 @@ bool LocatorIsValid(const char* text) {
 }
 
 LatLonDeg PositionOfLocator(const char* locator) {
-  const auto code = [&](int i) { return static_cast<double>(static_cast<unsigned char>(locator[i])); };
-  LatLonDeg position;
-  position.LonDeg = (code(0) - 65) * 20 - 180 + (code(2) - 48) * 2 + (code(4) - 64.5) / 12;
-  position.LatDeg = (code(1) - 65) * 10 - 90 + (code(3) - 48) + (code(5) - 64.5) / 24;
-  return position;
+  const LocatorReading reading = ReadLocatorText(std::string(locator, 6), LocatorLetters::kAnyLetter);
+  return {reading.LatDeg, reading.LonDeg};
 }
 
 namespace {

@@ -47,9 +47,9 @@ void WriteCentredText(double x, double y, const std::string& text) {
   OutTextXY(static_cast<int>(std::lround(x - 4.0 * text.size())), static_cast<int>(std::lround(y - 4)), text);
 }
 
-// The bearing numbers round the rim, 0 at the top; the ring numbers below
-// the centre, beside the spoke of 180 degrees.
-void DrawNumbers(const DiscFit& disc) {
+// The bearing numbers round the rim, 0 at the top, in the frame colour:
+// the overlays stay inside the disc.
+void DrawBearingNumbers(const DiscFit& disc) {
   for (int bearing = 0; bearing < 360; bearing += kSpokeStepDeg) {
     const std::string text = std::to_string(bearing);
     const double angle = bearing * kPi / 180, s = std::sin(angle), c = std::cos(angle);
@@ -59,10 +59,20 @@ void DrawNumbers(const DiscFit& disc) {
     const double y = disc.CentreY - c * (disc.RadiusY + 3 + 4 * std::fabs(c));
     WriteCentredText(x, y, text);
   }
+}
+
+// The ring numbers below the centre, beside the spoke of 180 degrees, in
+// ink on a box of paper: the path and the sun are flipped over them, and
+// a flip between ink and paper comes off again without a trace.
+void DrawRingNumbers(const DiscFit& disc, const AzimuthalColours& colours) {
+  SetColor(colours.Ink);
   for (int ring = 1; ring * kRingStepKm < kAntipodeDistanceKm; ++ring) {
-    const double y = disc.CentreY + disc.RadiusY * ring * kRingStepKm / kAntipodeDistanceKm;
-    OutTextXY(static_cast<int>(disc.CentreX) + 3, static_cast<int>(std::lround(y)) + 2,
-              std::to_string(static_cast<int>(ring * kRingStepKm)));
+    const std::string text = std::to_string(static_cast<int>(ring * kRingStepKm));
+    const int left = static_cast<int>(disc.CentreX) + 3;
+    const int top = static_cast<int>(std::lround(disc.CentreY + disc.RadiusY * ring * kRingStepKm / kAntipodeDistanceKm)) + 2;
+    for (int y = top - 1; y <= top + 8; ++y)
+      for (int x = left - 1; x <= left + 8 * static_cast<int>(text.size()); ++x) PutPixel(x, y, colours.Paper);
+    OutTextXY(left, top, text);
   }
 }
 
@@ -126,8 +136,10 @@ void DrawAzimuthalFigure(const AzimuthalEquidistant& projection, const LandRaste
     }
   }
   for (const auto& [x, y] : AzimuthalGuidePixels(disc)) Flip(x, y, colours);
-  DrawRim(disc, colours.Frame);
+  // The rim in ink, as the overlays that reach it are flipped.
+  DrawRim(disc, colours.Ink);
   SetColor(colours.Frame);
-  DrawNumbers(disc);
+  DrawBearingNumbers(disc);
+  DrawRingNumbers(disc, colours);
   SetColor(colours.Ink);
 }

@@ -1,6 +1,10 @@
 #include "palloke/map/azimuthal_map_projection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "common/number_format.h"
@@ -74,6 +78,37 @@ std::vector<std::vector<MapPixel>> AzimuthalMapProjection::TraceOf(const std::ve
   for (const GeoPoint& position : line) pieces[0].push_back(PixelOf(position));
   if (pieces[0].empty()) pieces.clear();
   return pieces;
+}
+
+// The day-night line is a closed curve on the disc: the evening points
+// north to south, then the morning points back north, joined up pixel by
+// pixel where the dots stand apart (each pixel once, so that the flips
+// take it away again). Near the antipode the curve may run along the rim
+// and come back across it: no joint spans more than a quarter of the disc.
+std::vector<MapPixel> AzimuthalMapProjection::DayNightDots(const std::vector<DayNightPair>& line) const {
+  std::vector<MapPixel> corners;
+  for (const DayNightPair& pair : line) corners.push_back(PixelOf(pair.Evening));
+  for (auto pair = line.rbegin(); pair != line.rend(); ++pair) corners.push_back(PixelOf(pair->Morning));
+  if (!corners.empty()) corners.push_back(corners.front());
+  std::set<std::pair<int, int>> seen;
+  std::vector<MapPixel> dots;
+  const auto add = [&](int x, int y) {
+    if (seen.insert({x, y}).second) dots.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+  };
+  const double longest = Disc.RadiusX / 2;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const MapPixel& to = corners[i];
+    if (i == 0 || std::hypot(to.X - corners[i - 1].X, to.Y - corners[i - 1].Y) > longest) {
+      add(to.X, to.Y);
+      continue;
+    }
+    const MapPixel& from = corners[i - 1];
+    const int steps = std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+    for (int k = 1; k <= steps; ++k)
+      add(static_cast<int>(std::lround(from.X + (to.X - from.X) * static_cast<double>(k) / steps)),
+          static_cast<int>(std::lround(from.Y + (to.Y - from.Y) * static_cast<double>(k) / steps)));
+  }
+  return dots;
 }
 
 void AzimuthalMapProjection::DrawFigure(const MapRun* runs, int count) const {

@@ -16,6 +16,7 @@ class AzimuthalMapProjection final : public MapProjection {
   MapPixel PixelOf(const GeoPoint& position) const override;
   std::optional<GeoPoint> PositionAt(MapPixel pixel) const override;
   std::vector<std::vector<MapPixel>> TraceOf(const std::vector<GeoPoint>& line) const override;
+  std::vector<MapPixel> DayNightDots(const std::vector<DayNightPair>& line) const override;
   bool ShowsLongPath() const override { return true; }
   int MarkRowStep() const override { return Fit.RowsPerDegree; }
 

@@ -49,14 +49,14 @@ void WriteStationLine() {
   }
 }
 
+}  // namespace
+
 // Whether the X lies off the map. A cursor X is judged by the position it
 // was drawn for, so that its removal is judged alike.
 bool TargetMarkOffMap() {
   if (State.PickOnMap) return !State.CursorMarkOnMap;
   return !MapProjectionInUse().Shows(GeoPoint{State.Target.LatRad, State.Target.LonRad});
 }
-
-}  // namespace
 
 void WriteMapText(int column, int row, const char* text) {
   GotoXY(column, row);

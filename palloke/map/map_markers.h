@@ -12,6 +12,9 @@ void DrawStationMark();
 // Draws the target X where it is absent, removes it where it stands, and
 // writes the target readout.
 void ToggleTargetMark();
+// Whether the target X lies where the map does not show it (the readout
+// then says so).
+bool TargetMarkOffMap();
 // Flips the recorded great-circle path back and clears readout rows 18-21
 // and the long-path line under them.
 void EraseMapPath();

@@ -27,12 +27,6 @@ std::string Text(const ShortString<N>& text) {
   return std::string(text.Chars, text.Length);
 }
 
-void TakeCountryData(const CountryRecord& record) {
-  State.CountryLine.Assign((Text(record.CountryName) + " ITU: " + Text(record.ItuZone) + " CQ: " +
-                            Text(record.CqZone)).c_str());
-  if (!record.QsoText.Empty()) State.QsoNote.Assign((" QSO " + Text(record.QsoText)).c_str());
-}
-
 // One pass over the records, with `p` the last record scanned.
 ScanOutcome ScanCountries(std::FILE* file, int& p, SearchReach reach) {
   bool anyHit = false;
@@ -138,6 +132,12 @@ void SearchCountries() {
   WritePromptBuffered(Tr("  Maan nimea vastaavaa paikkatietoa ei loydy"));
   ReadUpperKey();
   ClearPromptRow2();
+}
+
+void TakeCountryData(const CountryRecord& record) {
+  State.CountryLine.Assign(
+      (Text(record.CountryName) + " ITU: " + Text(record.ItuZone) + " CQ: " + Text(record.CqZone)).c_str());
+  if (!record.QsoText.Empty()) State.QsoNote.Assign((" QSO " + Text(record.QsoText)).c_str());
 }
 
 void LookUpCountryData() {

@@ -83,10 +83,15 @@ void ChooseDataSource() {
   ClearPromptRows231();
   State.TargetSource = TargetSourceKind::kNotChosen;
   WritePromptAt(1, State.PromptRow1, Tr("  DXCC-prefixit ja DXCC-maaluettelo                 <C>"));
+  // The follow screen on the same row: there are only three prompt rows.
+  // TRANSLATORS: at most 24 cells, from column 56 of the row
+  WritePromptAt(56, State.PromptRow1, Tr("   WSJT-X, JTDX <W>"));
   WritePromptAt(3, State.PromptRow2, Tr("Tiedot USA, Canada, IVY - locatori - Koordinaatit <M>"));
-  const char source = AskMenuChoice("CM", TrContext("  Valinta  C tai M  ? ", "CM"), Tr("  Valinta  C tai M  ? "));
+  const char source =
+      AskMenuChoice("CMW", TrContext("  Valinta  C, M tai W  ? ", "CMW"), Tr("  Valinta  C, M tai W  ? "));
   ClearPromptRows231();
   if (source == 'C') ChooseDxccSearch();
+  else if (source == 'W') State.TargetSource = TargetSourceKind::kFollow;
   else ChooseOtherSource();
 }
 
@@ -102,6 +107,9 @@ bool ChooseTargetFromData() {
     case TargetSourceKind::kNameSearch:
       SearchPlaces();
       return State.SearchAbandoned != 1;
+    case TargetSourceKind::kFollow:  // the follow screen comes once the map is shown
+      State.DxccListChosen = 0;
+      return true;
     default:
       EnterTargetPosition();
       return true;

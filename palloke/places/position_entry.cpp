@@ -7,6 +7,7 @@
 #include "palloke/dialog/prompt.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/geodesy/locator_text.h"
 #include "palloke/program_state.h"
 #include "platform/pc.h"
 
@@ -64,28 +65,55 @@ LatLonDeg EnterTargetCoordinates() {
 }
 }  // namespace
 
+namespace {
+char UpperCase(int key) { return static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key); }
+
+void AskForLocator() {
+  ClearPromptRow1();
+  WritePromptBuffered(Tr("locator  ? "));
+}
+}  // namespace
+
+// Six characters are taken at the sixth, as they always were; a square
+// (four characters) with Enter. Backspace takes back a key and its echo;
+// keys that are no characters (function keys, Esc, Tab) are not echoed.
 ShortString<6> ReadLocator() {
-  char typed[6];
+  std::string typed;
+  AskForLocator();
   for (;;) {
-    bool valid = true;
-    ClearPromptRow1();
-    WritePromptBuffered(Tr("locator  ? "));
-    // Every key counts, each half of a function key too; a wrong one is
-    // told only when all six are in.
-    for (int i = 0; i < 6; ++i) {
-      int key = ReadKey();
-      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      typed[i] = static_cast<char>(key);
-      WritePrompt(std::string(1, typed[i]));
-      if (!LocatorKeyFits(i + 1, key)) valid = false;
+    const int key = ReadKey();
+    if (key == kKeyExtended) {  // a function or cursor key: its scan code is no character
+      ReadKey();
+      continue;
     }
-    if (!valid) ConWrite("\x07");
+    if (key == kKeyBackspace) {
+      if (typed.empty()) continue;
+      typed.pop_back();
+      WritePrompt("\b \b");
+      continue;
+    }
+    if (key == kKeyEnter) {
+      if (typed.size() == 4 && ReadLocatorText(typed, LocatorLetters::kAnyLetter).Valid) break;
+      ConWrite("\x07");  // a square is four characters, a subsquare six
+      continue;
+    }
+    if (key < ' ') continue;
+    typed.push_back(UpperCase(key));
+    WritePrompt(typed.substr(typed.size() - 1));
+    if (typed.size() < 6) continue;
+    // A wrong key is told when all six are in, and the entry starts again.
+    if (ReadLocatorText(typed, LocatorLetters::kAnyLetter).Valid) break;
+    ConWrite("\x07");
     ConWriteLn();
-    if (valid) break;
+    typed.clear();
+    AskForLocator();
   }
+  // A square is given as its middle subsquare, the one it stands for.
+  if (typed.size() == 4) typed += "MM";
+  ConWriteLn();
   ClearPromptRow1();
   ShortString<6> locator;
-  locator.Assign(typed, 6);
+  locator.Assign(typed.c_str(), typed.size());
   return locator;
 }
 

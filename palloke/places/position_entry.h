@@ -5,7 +5,9 @@
 #include "common/short_string.h"
 #include "palloke/geodesy/angles.h"
 
-// Reads six keys on prompt row 1 until they form a locator, and gives it.
+// Reads a locator on prompt row 1 and gives it: six characters, or four and
+// Enter (a square, given as its middle subsquare: FN31 is FN31MM);
+// Backspace edits.
 ShortString<6> ReadLocator();
 
 enum CoordinateVariant { StationCoordinates, TargetCoordinates };

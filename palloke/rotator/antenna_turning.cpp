@@ -22,13 +22,9 @@ namespace {
 
 constexpr int kMessageRow = 25;
 constexpr int kMessageColumn = 14;
-constexpr int kBlinkColumn = 50;
-constexpr size_t kMessageWidth =
-    46;  // the turning messages fill this much of row 25  // where "odota" stands in the waiting text
+constexpr int kBlinkColumn = 50;      // where "odota" stands in the waiting text
+constexpr size_t kMessageWidth = 46;  // the turning messages fill this much of row 25
 constexpr long kDefaultTimeoutMs = 120000;
-// Each pass of the waiting display shows "odota" for this long, then blanks
-// it for as long: it blinks, and the card is asked a few times a second.
-constexpr int kBlinkHalfMs = 200;
 
 void WriteRow25(int column, const std::string& text) {
   GotoXY(column, kMessageRow);
@@ -57,8 +53,9 @@ void CheckRotatorMode() {
   }
 }
 
-bool TurnAntenna() {
+bool AntennaTurn::Start() {
   Rotator& rotator = SteeredRotator();
+  running_ = false;
   if (!rotator.Ready()) return false;
   if (Steering.CheckPending) {
     if (rotator.ConfirmAutomatic()) {
@@ -69,51 +66,74 @@ bool TurnAntenna() {
   }
   CheckRotatorMode();
   if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
-
   if (!StartTurnToBearing(rotator, State.RotatorBearing)) return false;
+  running_ = true;
+  startMs_ = ClockMs();
+  timeoutMs_ = RotatorTimeoutMs();
+  ShowWaiting();
+  return true;
+}
 
+void AntennaTurn::ShowWaiting() {
   // TRANSLATORS: exactly 45 cells: the word in cells 37-41 blinks (8 cells from cell 37 are blanked)
-  const std::string waiting = Tr("Antennin ohjaus: Suunta muuttuu ... odota    ");
-  const std::string blanks(8, ' ');
-  const long timeoutMs = RotatorTimeoutMs();
-  const uint64_t startMs = ClockMs();
-  bool timedOut = false;
-  bool givenUp = false;
-  for (;;) {
-    WriteRow25(kMessageColumn, waiting);
-    // Esc stops the antenna, so a stuck or wrong turn never holds the
-    // program for the whole time-out.
-    givenUp = DelayUnlessEscape(kBlinkHalfMs);
-    WriteRow25(kBlinkColumn, blanks);
-    givenUp = givenUp || DelayUnlessEscape(kBlinkHalfMs);
-    const TurnProgress progress = givenUp ? TurnProgress::kTurning : rotator.Progress();
-    // A rotator that can no longer be reached will not arrive: the wait
-    // ends at once as the time-out does, its reason on the set-up's row.
-    timedOut = givenUp || progress == TurnProgress::kLost || ClockMs() - startMs >= static_cast<uint64_t>(timeoutMs);
-    // The lost turn is forgotten: a daemon called again later is not sent
-    // to a bearing the screen said was not reached.
-    if (progress == TurnProgress::kLost) rotator.Stop();
-    if (progress == TurnProgress::kArrived || timedOut) break;
-    // Switched to manual while turning: the user steers now, so the wait
-    // ends with the manual message instead of running into the time-out.
-    if (rotator.Manual()) {
-      CheckRotatorMode();
-      return true;
-    }
-  }
-  if (givenUp) {
-    // Sent at once, before anything else is asked of the rotator.
-    double stoppedAtDeg = 0;
-    const bool known = StopTurn(rotator, stoppedAtDeg);
-    GotoXY(kMessageColumn, kMessageRow);
-    ConWrite("\x07");
-    WritePrompt(StoppedMessage(known, stoppedAtDeg));
+  WriteRow25(kMessageColumn, Tr("Antennin ohjaus: Suunta muuttuu ... odota    "));
+  blinkOn_ = true;
+}
+
+bool AntennaTurn::Poll() {
+  if (!running_) return false;
+  if (blinkOn_) {
+    WriteRow25(kBlinkColumn, std::string(8, ' '));
+    blinkOn_ = false;
     return true;
   }
+  Rotator& rotator = SteeredRotator();
+  const TurnProgress progress = rotator.Progress();
+  // A rotator that can no longer be reached will not arrive: the wait
+  // ends at once as the time-out does, its reason on the set-up's row.
+  const bool timedOut = progress == TurnProgress::kLost || ClockMs() - startMs_ >= static_cast<uint64_t>(timeoutMs_);
+  // The lost turn is forgotten: a daemon called again later is not sent
+  // to a bearing the screen said was not reached.
+  if (progress == TurnProgress::kLost) rotator.Stop();
+  if (progress == TurnProgress::kArrived || timedOut) {
+    running_ = false;
+    GotoXY(kMessageColumn, kMessageRow);
+    ConWrite("\x07");
+    WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
+                         : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
+    return false;
+  }
+  // Switched to manual while turning: the user steers now, so the wait
+  // ends with the manual message instead of running into the time-out.
+  if (rotator.Manual()) {
+    running_ = false;
+    CheckRotatorMode();
+    return false;
+  }
+  ShowWaiting();
+  return true;
+}
+
+// Esc stops the antenna, so a stuck or wrong turn never holds the program
+// for the whole time-out.
+void AntennaTurn::Stop() {
+  if (!running_) return;
+  running_ = false;
+  // Sent at once, before anything else is asked of the rotator.
+  double stoppedAtDeg = 0;
+  const bool known = StopTurn(SteeredRotator(), stoppedAtDeg);
   GotoXY(kMessageColumn, kMessageRow);
   ConWrite("\x07");
-  WritePrompt(timedOut ? Tr("Time out -- Suuntaohjaus ei toimi !           ")
-                       : Tr("Antennin ohjaus: Suuntaohjaus valmis          "));
+  WritePrompt(StoppedMessage(known, stoppedAtDeg));
+}
+
+bool TurnAntenna() {
+  AntennaTurn turn;
+  if (!turn.Start()) return false;
+  while (turn.Running()) {
+    if (DelayUnlessEscape(kTurnBlinkHalfMs)) turn.Stop();
+    else turn.Poll();
+  }
   return true;
 }
 

@@ -5,12 +5,14 @@
 #include "common/info_options.h"
 #include "common/settings.h"
 #include "common/translation.h"
+#include "palloke/follow/follow_inputs.h"
 #include "palloke/map/map_choice.h"
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/chart_command.h"
 #include "palloke/shell/data_folder_hint.h"
+#include "palloke/shell/follow_screen.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
 
@@ -43,9 +45,10 @@ const char kKeys[] = TrNoop(
     "  turn of the antenna. F4 ends the program at the start screens and at\n"
     "  every question (the listing kept as at any other end).\n");
 
-// The last acts, and the folder hint again: the first one went by before
-// the screens.
-std::string LastActs() { return LastRotatorActs() + MissingDataFolderHint(); }
+// The program's last acts: the antenna to its park, the reports of the
+// network inputs for standard error, and the folder hint again (the first
+// one went by before the screens).
+std::string LastActs() { return LastRotatorActs() + FollowEndReport() + MissingDataFolderHint(); }
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   if (AsksForChart(argc, argv)) return MakeChartFromArguments(argc, argv);
   State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
+  CheckFollowSettings();
   std::fputs(MissingDataFolderHint().c_str(), stderr);
   StartPc("palloke");
   SetProgramEndAction(LastActs);

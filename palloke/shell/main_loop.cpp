@@ -17,6 +17,7 @@
 #include "palloke/program_state.h"
 #include "palloke/rotator/antenna_turning.h"
 #include "palloke/shell/end_screen.h"
+#include "palloke/shell/follow_screen.h"
 #include "palloke/shell/long_path_turn.h"
 #include "palloke/sun/clock.h"
 #include "palloke/sun/sun_displays.h"
@@ -42,6 +43,8 @@ bool ChooseTarget() {
   return ChooseTargetFromData();
 }
 
+}  // namespace
+
 // Bearing and distance on prompt row 1, the target X and the path.
 void ShowResults() {
   State.Course = ComputeGreatCircle(State.Station, State.Target);
@@ -58,6 +61,8 @@ void ShowResults() {
   if (!State.Course.Antipode() && !State.Course.SamePlace()) DrawGreatCirclePath();
   ShowLongPath();
 }
+
+namespace {
 
 // After the real-time display or a search without a target. True when a
 // new pointer was picked and its results are to be shown.
@@ -160,6 +165,10 @@ void RunOnePass() {
   }
   ShowMapWithStation();
   AllowMapSwitch(true);
+  if (State.TargetSource == TargetSourceKind::kFollow) {
+    RunFollowScreen();
+    return;
+  }
   if (State.PickOnMap)
     PickTargetOnMap(Tr("  Osoitin  X  liikkuu kartalla kursorin nuoli-painikkeilla"),
                     Tr("Kun  X  on halutussa kohteessa, paina F4"));

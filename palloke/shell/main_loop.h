@@ -3,3 +3,6 @@
 #pragma once
 
 [[noreturn]] void RunMainLoop();
+// Bearing and distance on prompt row 1, the target X and the path, and the
+// long-path line, for the target just set.
+void ShowResults();

@@ -12,6 +12,17 @@
 #include "palloke/sun/sun_reports.h"
 #include "platform/pc.h"
 
+void ShowRealTimeClock(int& shownSecond) {
+  State.SunMapDrawing = true;
+  ReadClockDate();
+  ReadClockTime();
+  if (State.ClockSecond == shownSecond) return;
+  shownSecond = State.ClockSecond;
+  GotoXY(15, State.PromptRow3);
+  WritePrompt(State.ClockTimeText.c_str());
+  if (State.ClockSecond == 0 || State.ClockSecond == 30) ShowRealTimeSun();
+}
+
 // The screen is rewritten only when the second changes; the key poll
 // sleeps between passes. An ordinary key is dropped at once: waiting for a
 // second code after it would stop the clock until the next key.
@@ -23,27 +34,24 @@ void RunRealTimeDisplay() {
       State.KeySecond = State.KeyFirst == kKeyExtended ? ReadKey() : 0;
       if (State.KeyFirst == kKeyExtended) return;
     }
-    State.SunMapDrawing = true;
-    ReadClockDate();
-    ReadClockTime();
-    if (State.ClockSecond == shownSecond) continue;
-    shownSecond = State.ClockSecond;
-    GotoXY(15, State.PromptRow3);
-    WritePrompt(State.ClockTimeText.c_str());
-    if (State.ClockSecond == 0 || State.ClockSecond == 30) ShowRealTimeSun();
+    ShowRealTimeClock(shownSecond);
   }
+}
+
+void ShowSteppedInstant() {
+  State.SunDrawn = 1;
+  DayCountToTime();
+  ComputeSolarPosition();
+  ComputeSunDeclination();
+  ComputeSunElevationAzimuth();
+  LookUpCountryData();
+  ShowPositionLines();
+  DrawSunOverlay();
 }
 
 void RunSteppedDisplay() {
   do {
-    State.SunDrawn = 1;
-    DayCountToTime();
-    ComputeSolarPosition();
-    ComputeSunDeclination();
-    ComputeSunElevationAzimuth();
-    LookUpCountryData();
-    ShowPositionLines();
-    DrawSunOverlay();
+    ShowSteppedInstant();
     ReadKey();
     EraseSunOverlay();
     const double previous = State.DayCount;

@@ -20,23 +20,29 @@ std::string DateOfCalendar() {
   return std::string(State.DayText.c_str()) + "." + State.MonthText.c_str() + ".";
 }
 
-// Shows the line grown so far with the sun on the map, and pauses.
-void ShowEventAndPause() {
+void WriteSunEventsLine() {
   GotoXY(3, State.PromptRow3);
   WritePrompt(std::string(State.SunEventsLine.c_str(), State.SunEventsLine.Length));
+}
+
+// Shows the line grown so far with the sun on the map, and pauses; or,
+// for the line at once, only grows it.
+void ShowEventAndPause(bool pause) {
+  if (!pause) return;
+  WriteSunEventsLine();
   DrawSunOverlay();
   WaitForAnyKey();
   EraseSunOverlay();
 }
 
-void ShowEvent(double dayCount, bool mayStepBack, const char* label, const char* tail) {
+void ShowEvent(double dayCount, bool mayStepBack, const char* label, const char* tail, bool pause) {
   ComputeSunAtEvent(dayCount, mayStepBack);
   State.SunEventsLine.Append(label);
   State.SunEventsLine.Append(State.TimeText.c_str());
   State.SunEventsLine.Append(" ");
   State.SunEventsLine.Append(DateOfCalendar().c_str());
   State.SunEventsLine.Append(tail);
-  ShowEventAndPause();
+  ShowEventAndPause(pause);
 }
 
 std::string ElevationAndAzimuth(const char* elevationLabel, const char* azimuthLabel) {
@@ -46,7 +52,8 @@ std::string ElevationAndAzimuth(const char* elevationLabel, const char* azimuthL
 
 }  // namespace
 
-void ShowSunEvents() {
+namespace {
+void ComposeSunEvents(bool pause) {
   State.SunDrawn = 0;
   // No position, or a noon that cannot be found: no sun line.
   if (!FindSolarNoon()) return;
@@ -56,17 +63,26 @@ void ShowSunEvents() {
     State.SunEventsLine.Assign(SunAboveHorizonAtNoon() ? Tr("Aurinko ei laske horisontin alapuolelle  ")
                                                        : Tr("Aurinko ei nouse horisontin ylapuolelle  "));
     State.SunEventsLine.Append(DateOfCalendar().c_str());
-    ShowEventAndPause();
+    ShowEventAndPause(pause);
     return;
   }
   SetHalfDayLength(c);
   State.SunEventsLine.Clear();
-  ShowEvent(SunPass.NoonDayCount - SunPass.HalfDayLength, true, Tr("AURINKO Nousu UTC "), " ");
+  ShowEvent(SunPass.NoonDayCount - SunPass.HalfDayLength, true, Tr("AURINKO Nousu UTC "), " ", pause);
   ReturnFromPreviousDay();
-  ShowEvent(SunPass.NoonDayCount, true, Tr("Keskip. UTC "), " ");
+  ShowEvent(SunPass.NoonDayCount, true, Tr("Keskip. UTC "), " ", pause);
   ReturnFromPreviousDay();
   // TRANSLATORS: at most 12 cells (the line is written on, from the rise on)
-  ShowEvent(SunPass.NoonDayCount + SunPass.HalfDayLength, false, Tr("Lasku UTC "), "");
+  ShowEvent(SunPass.NoonDayCount + SunPass.HalfDayLength, false, Tr("Lasku UTC "), "", pause);
+}
+}  // namespace
+
+void ShowSunEvents() { ComposeSunEvents(true); }
+
+void ShowSunEventsAtOnce() {
+  State.SunEventsLine.Clear();
+  ComposeSunEvents(false);
+  WriteSunEventsLine();
 }
 
 void ShowRealTimeSun() {

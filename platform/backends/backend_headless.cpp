@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <poll.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "platform/backend.h"
 #include "platform/backends/key_script.h"
 #include "platform/backends/screen_dump.h"
+#include "platform/monotonic_clock.h"
 
 namespace {
 
@@ -56,12 +60,14 @@ class HeadlessBackend : public Backend {
 
   void Present() override {}
 
-  bool WaitForKey(int timeoutMs) override {
+  bool WaitForKey(int timeoutMs) override { return WaitForKeyOrInput(timeoutMs, {}); }
+
+  bool WaitForKeyOrInput(int timeoutMs, const std::vector<int>& fds) override {
     for (;;) {
       if (next_ >= tokens_.size()) {
         if (timeoutMs < 0) EndExhausted();
-        nowMs_ += static_cast<uint64_t>(timeoutMs);
-        exhaustedPollMs_ += timeoutMs;
+        bool ready = false;
+        exhaustedPollMs_ += PassTime(timeoutMs, fds, ready);
         if (exhaustedPollMs_ > kExhaustedPollLimitMs) EndExhausted();
         return false;
       }
@@ -74,10 +80,10 @@ class HeadlessBackend : public Backend {
           continue;
         case ScriptToken::Wait: {
           const int64_t step = timeoutMs < 0 || token.WaitMs < timeoutMs ? token.WaitMs : timeoutMs;
-          nowMs_ += static_cast<uint64_t>(step);
-          token.WaitMs -= step;
+          bool ready = false;
+          token.WaitMs -= PassTime(step, fds, ready);
           if (token.WaitMs <= 0) ++next_;
-          if (timeoutMs < 0) continue;
+          if (timeoutMs < 0 && !ready) continue;
           return false;
         }
         case ScriptToken::Click:
@@ -120,6 +126,24 @@ class HeadlessBackend : public Backend {
   // Ends like any other end of the program (the printer listing kept, the
   // ports released, the final dump written), with its own exit code.
   [[noreturn]] void EndExhausted() { ExitProgram(kScriptExhaustedExit); }
+
+  // Lets `ms` of virtual time pass. While datagram inputs are open they
+  // pass in real time too, so that datagrams sent meanwhile come in; the
+  // wait ends early (`ready`) when one has come. Gives the time passed.
+  int64_t PassTime(int64_t ms, const std::vector<int>& fds, bool& ready) {
+    ready = false;
+    if (fds.empty()) {
+      nowMs_ += static_cast<uint64_t>(ms);
+      return ms;
+    }
+    std::vector<pollfd> polled;
+    for (int fd : fds) polled.push_back(pollfd{fd, POLLIN, 0});
+    const int64_t start = MonotonicMs();
+    ready = ::poll(polled.data(), polled.size(), static_cast<int>(ms)) > 0;
+    const int64_t passed = ready ? std::min<int64_t>(MonotonicMs() - start, ms) : ms;
+    nowMs_ += static_cast<uint64_t>(passed);
+    return passed;
+  }
 
   std::vector<ScriptToken> tokens_;
   size_t next_ = 0;

@@ -18,11 +18,12 @@
 #include "common/cp437.h"
 #include "common/translation.h"
 #include "platform/backend.h"
-#include "platform/end_signals.h"
 #include "platform/backends/key_map.h"
-#include "platform/backends/screen_render.h"
 #include "platform/backends/screen_lines.h"
+#include "platform/backends/screen_render.h"
+#include "platform/backends/sdl_input_watch.h"
 #include "platform/backends/window_scale.h"
+#include "platform/end_signals.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ class SdlBackend : public Backend {
 
   bool WaitForKey(int timeoutMs) override { return Pump(timeoutMs, true); }
 
+  // The descriptors are watched by a thread that posts an event into the
+  // window's wait (see sdl_input_watch.h).
+  bool WaitForKeyOrInput(int timeoutMs, const std::vector<int>& fds) override {
+    if (fds.empty()) return WaitForKey(timeoutMs);
+    inputWoke_ = false;
+    inputWatch_.Arm(fds);
+    const bool gotKey = Pump(timeoutMs, true, true);
+    inputWatch_.Disarm();
+    return gotKey;
+  }
+
   uint64_t NowMs() override { return SDL_GetTicks64() - startTicks_; }
 
   // Keeps the window alive and queues the keys typed meanwhile.
@@ -277,8 +289,9 @@ class SdlBackend : public Backend {
   }
 
   // Handles window events for `timeoutMs` (-1: no limit). Returns true when
-  // a key was queued; with `returnOnKey` it returns as soon as one is.
-  bool Pump(int timeoutMs, bool returnOnKey) {
+  // a key was queued; with `returnOnKey` it returns as soon as one is, with
+  // `returnOnInput` as soon as the watched descriptors can be read.
+  bool Pump(int timeoutMs, bool returnOnKey, bool returnOnInput = false) {
     const uint64_t start = NowMs();
     bool gotKey = false;
     for (;;) {
@@ -302,6 +315,7 @@ class SdlBackend : public Backend {
         gotKey |= HandleEvent(event);
         gotKey |= PollEvents();
         if (gotKey && returnOnKey) return true;
+        if (inputWoke_ && returnOnInput) return gotKey;
       } else if (waitEndsPump) {
         // SDL counts whole milliseconds and may end a wait up to one early:
         // the time is up all the same, and waiting on for that millisecond
@@ -392,6 +406,7 @@ class SdlBackend : public Backend {
         }
         return AppendTypedText(event.text.text, Pc.KeyQueue) > 0;
       default:
+        if (event.type != 0 && event.type == inputWatch_.EventType()) inputWoke_ = true;
         return false;
     }
   }
@@ -512,6 +527,8 @@ class SdlBackend : public Backend {
   uint64_t lastFrameMs_ = 0;
   bool shownBlinkVisible_ = false;
   bool exposed_ = true;
+  DescriptorWatch inputWatch_;
+  bool inputWoke_ = false;  // the watch posted its event during this wait
   bool dropNextText_ = false;
   uint64_t lastFlashMs_ = 0;
   SDL_AudioDeviceID audio_ = 0;

@@ -253,7 +253,9 @@ class TtyBackend : public Backend {
     refresh();
   }
 
-  bool WaitForKey(int timeoutMs) override {
+  bool WaitForKey(int timeoutMs) override { return WaitForKeyOrInput(timeoutMs, {}); }
+
+  bool WaitForKeyOrInput(int timeoutMs, const std::vector<int>& fds) override {
     const uint64_t start = NowMs();
     for (;;) {
       if (ReadWaitingKeys()) return true;
@@ -264,7 +266,7 @@ class TtyBackend : public Backend {
         if (left <= 0) return false;
         wait = static_cast<int>(left);
       }
-      WaitOnPoll(true, wait);
+      if (WaitOnPoll(true, wait, fds)) return false;
     }
   }
 
@@ -480,11 +482,16 @@ class TtyBackend : public Backend {
     return false;
   }
 
-  // Waits on the terminal's input (when `forInput`) and on the signal pipe.
-  void WaitOnPoll(bool forInput, int timeoutMs) {
-    pollfd fds[3] = {{EndSignalWakeFd(), POLLIN, 0}, {resizePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (PendingEndSignal() == 0) poll(fds, forInput ? 3 : 2, timeoutMs);
+  // Waits on the terminal's input (when `forInput`), on the signal and
+  // resize pipes and on `inputs`; true when one of `inputs` can be read.
+  bool WaitOnPoll(bool forInput, int timeoutMs, const std::vector<int>& inputs = {}) {
+    std::vector<pollfd> fds = {
+        {EndSignalWakeFd(), POLLIN, 0}, {resizePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    for (int fd : inputs) fds.push_back(pollfd{fd, POLLIN, 0});
+    if (PendingEndSignal() == 0) poll(fds.data(), forInput ? fds.size() : 2, timeoutMs);
     if (fds[1].revents & POLLIN) TakeResize();
+    bool inputReady = false;
+    for (size_t i = 3; i < fds.size(); ++i) inputReady |= (fds[i].revents & POLLIN) != 0;
     // A terminal that has gone (hung up, or input at its end) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
     // look so a few wakes in a row: one odd wake ends nothing.
@@ -494,6 +501,7 @@ class TtyBackend : public Backend {
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
     EndOnPendingSignal();
     if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
+    return inputReady;
   }
 
   // The terminal's new size, from the pipe's wake: curses takes it and

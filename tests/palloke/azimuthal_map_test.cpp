@@ -8,10 +8,13 @@
 #include "palloke/map/azimuthal_figure.h"
 #include "palloke/map/azimuthal_map_projection.h"
 #include "palloke/map/map_choice.h"
+#include "palloke/geodesy/bearing.h"
+#include "palloke/map/great_circle_path.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/map/map_projection.h"
 #include "palloke/program_state.h"
+#include "palloke/sun/sun_overlay.h"
 #include "tests/palloke/map_test_support.h"
 #include "tests/support/headless_fixture.h"
 
@@ -95,9 +98,9 @@ TEST(AzimuthalFigure, LandSeaRimRingsSpokesAndNumbers) {
       {324, 200, kInk, "the run goes on east of it (a pixel is 143 km)"},
       {327, 200, kPaper, "and ends 830 km east"},
       {322, 150, kPaper, "the sea north of it"},
-      {320, 60, kFrame, "the rim at the top"},
-      {460, 200, kFrame, "the rim at 90 degrees"},
-      {320, 340, kFrame, "the rim at the bottom"},
+      {320, 60, kInk, "the rim at the top"},
+      {460, 200, kInk, "the rim at 90 degrees"},
+      {320, 340, kInk, "the rim at the bottom"},
       {320, 165, kInk, "the 5000 km ring straight north, flipped on the sea"},
       {320, 130, kInk, "the 10000 km ring, where the spoke has a dot too"},
       {320, 95, kInk, "the 15000 km ring"},
@@ -108,7 +111,8 @@ TEST(AzimuthalFigure, LandSeaRimRingsSpokesAndNumbers) {
   });
   EXPECT_TRUE(AnyPixelOf(kFrame, 312, 49, 328, 57)) << "the 0 above the rim";
   EXPECT_TRUE(AnyPixelOf(kFrame, 463, 196, 480, 204)) << "the 90 right of the rim";
-  EXPECT_TRUE(AnyPixelOf(kFrame, 323, 237, 355, 245)) << "the 5000 beside the 180 spoke";
+  EXPECT_TRUE(AnyPixelOf(kInk, 323, 237, 355, 245)) << "the 5000 beside the 180 spoke";
+  EXPECT_EQ(kPaper, GetPixel(322, 236)) << "on its box of paper";
   EXPECT_FALSE(AnyPixelOf(kInk, 0, 0, 639, 47)) << "the prompt rows stay clear";
   EXPECT_TRUE(AnyPixelOf(kFrame, 504, 52, 630, 80)) << "the antipode's lines at the top right";
 }
@@ -129,7 +133,7 @@ TEST(AzimuthalFigure, RoundOnEga) {
   const DiscFit disc = dynamic_cast<const AzimuthalMapProjection&>(MapProjectionInUse()).Plane().Disc();
   // As wide across on the monitor as it is high.
   EXPECT_NEAR(disc.RadiusX, disc.RadiusY * 480 / 350.0, 1e-9);
-  ExpectPixels({{320, 54, kFrame, "rim at the top"}, {486, 175, kFrame, "rim at 90 degrees"}});
+  ExpectPixels({{320, 54, kInk, "rim at the top"}, {486, 175, kInk, "rim at 90 degrees"}});
 }
 
 TEST(MapRuns, ClippedToTheScreenAlike) {
@@ -155,7 +159,7 @@ TEST(MapSwitch, KeyADrawsTheOtherMapWithTheOverlays) {
   const uint64_t world = FramebufferChecksum();
   SwitchMap();
   EXPECT_EQ(MapViewKind::kAzimuthal, State.MapView);
-  EXPECT_EQ(kFrame, GetPixel(320, 60)) << "the rim";
+  EXPECT_EQ(kInk, GetPixel(320, 60)) << "the rim";
   EXPECT_EQ(kFrame, GetPixel(317, 200)) << "the station cross at the centre";
   SwitchMap();
   EXPECT_EQ(MapViewKind::kWorld, State.MapView);
@@ -180,4 +184,30 @@ TEST(MapSetting, WorldAzimuthalOrRefused) {
           << c.value;
   }
   unsetenv("PALLOKE_MAP");
+}
+
+TEST(AzimuthalOverlays, DayNightLineIsAClosedCurveAndPathsComeOffAgain) {
+  UseMap(Adapter::Vga, MapViewKind::kAzimuthal);
+  UseShippedData();
+  LoadAndDrawMap();
+  const uint64_t bare = FramebufferChecksum();
+  SetSunPosition(23.44, 0);
+  DrawSunOverlay();
+  const auto& line = TerminatorDots().All();
+  ASSERT_GT(line.size(), 400u);
+  // Joined up: each dot touches the one before it, but where the curve
+  // runs round the back of the disc.
+  int gaps = 0;
+  for (size_t i = 1; i < line.size(); ++i)
+    if (std::abs(line[i].X - line[i - 1].X) > 1 || std::abs(line[i].Y - line[i - 1].Y) > 1) ++gaps;
+  EXPECT_LE(gaps, 2);
+  EraseSunOverlay();
+  EXPECT_EQ(bare, FramebufferChecksum()) << "the sun's X and line flipped back";
+  // A path over the pole with its long path, drawn and erased.
+  State.Target = PositionAt(35.7, 139.7);
+  State.Course = ComputeGreatCircle(State.Station, State.Target);
+  DrawGreatCirclePath();
+  EXPECT_GT(GreatCirclePathDots().Count(), 60) << "the short path and the long one";
+  EraseMapPath();
+  EXPECT_EQ(bare, FramebufferChecksum()) << "both paths flipped back";
 }

@@ -6,6 +6,7 @@
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
 #include "palloke/geodesy/locator.h"
+#include "palloke/geodesy/locator_text.h"
 #include "palloke/shell/startup.h"
 
 namespace {
@@ -88,6 +89,53 @@ TEST_F(Geodesy, LocatorOfTable) {
     EXPECT_EQ(6, locator.Length);
     EXPECT_EQ(c.locator, std::string(locator.c_str())) << c.lat << " " << c.lon;
   }
+}
+
+TEST_F(Geodesy, LocatorTextsOfEveryLengthStandForTheirMiddle) {
+  struct Case {
+    const char* text;
+    LocatorLetters letters;
+    bool valid;
+    double lat, lon;
+  };
+  const auto std = LocatorLetters::kStandard;
+  const Case cases[] = {
+      {"KP20LE", std, true, 60.1875, 24.9583333333},
+      {"kp20le", std, true, 60.1875, 24.9583333333},
+      {"PM95", std, true, 35.5208333333, 139.0416666667},  // PM95MM
+      {"FN31", std, true, 41.5208333333, -72.9583333333},
+      {"FN31pr09", std, true, 41.7479166667, -72.7458333333},
+      {"FN", std, true, 45, -70},
+      {"JJ00AA", std, true, 0.0208333333, 0.0416666667},
+      {"RR99XX", std, true, 89.9791666667, 179.9583333333},
+      // Beyond the standard letters: the typed entry's rule only.
+      {"ZZ99XX", std, false, 0, 0},
+      {"KP20LZ", std, false, 0, 0},
+      {"SA00", std, false, 0, 0},
+      {"ZZ99XX", LocatorLetters::kAnyLetter, true, 169.9791666667, 339.9583333333},
+      // Not locators at all.
+      {"", std, false, 0, 0},
+      {"K", std, false, 0, 0},
+      {"KP2", std, false, 0, 0},
+      {"KP20L", std, false, 0, 0},
+      {"KP20LE0", std, false, 0, 0},
+      {"KP20LE0A", std, false, 0, 0},
+      {"KP2OLE", std, false, 0, 0},
+      {"1P20", std, false, 0, 0},
+      {"KP20 E", std, false, 0, 0},
+      {"KP20LE00X", std, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const LocatorReading r = ReadLocatorText(c.text, c.letters);
+    EXPECT_EQ(c.valid, r.Valid) << c.text;
+    if (!c.valid) continue;
+    EXPECT_NEAR(c.lat, r.LatDeg, 1e-9) << c.text;
+    EXPECT_NEAR(c.lon, r.LonDeg, 1e-9) << c.text;
+  }
+  // Six characters give exactly the position the old entry gave.
+  const LatLonDeg typed = PositionOfLocator("KP20LE");
+  EXPECT_EQ(typed.LatDeg, ReadLocatorText("KP20LE", std).LatDeg);
+  EXPECT_EQ(typed.LonDeg, ReadLocatorText("kp20le", std).LonDeg);
 }
 
 TEST_F(Geodesy, LocatorValidationAcceptsTheWholeAlphabet) {

@@ -93,14 +93,44 @@ TEST_F(PositionEntry, LocatorTypedInLowerCase) {
 }
 
 TEST_F(PositionEntry, WrongLocatorKeysAreToldAfterSix) {
-  // A digit in place of the last letter; then a function key (two codes)
-  // and four more keys; then a good one.
-  QueueKeys("KP20L5{F1}20LEjj00aa");
+  // A digit in place of the last letter: the bell and six new keys; a
+  // function key between is no character.
+  QueueKeys("KP20L5{F1}jj00{F1}aa");
   const ShortString<6> locator = ReadLocator();
-  EXPECT_EQ(2, BellCount());
+  EXPECT_EQ(1, BellCount());
   EXPECT_EQ("JJ00AA", std::string(locator.c_str()));
   EXPECT_NEAR(0.0208333333, PositionOfLocator(locator.c_str()).LatDeg, 1e-9);
   EXPECT_NEAR(0.0416666667, PositionOfLocator(locator.c_str()).LonDeg, 1e-9);
+}
+
+TEST_F(PositionEntry, LocatorEntryEditsAndTakesASquareWithEnter) {
+  struct Case {
+    const char* keys;
+    const char* locator;  // the locator the entry gives
+    int bells;
+  };
+  const Case cases[] = {
+      {"fn31{Enter}", "FN31MM", 0},
+      {"FN3{Bs}{Bs}{Bs}{Bs}FN31PR", "FN31PR", 0},
+      {"FN3{Bs}31PR", "FN31PR", 0},
+      // Enter before four characters, or at five, is refused; the text stays.
+      {"FN{Enter}3{Enter}1P{Enter}{Bs}{Enter}", "FN31MM", 3},
+      // A square with a wrong key is refused at Enter too, and edited.
+      {"F131{Enter}{Bs}{Bs}{Bs}N31{Enter}", "FN31MM", 1},
+      // Esc and Tab are no characters.
+      {"{Esc}\tKP20LE", "KP20LE", 0},
+      // Letters beyond the standard ones are taken, as they always were.
+      {"zz99{Enter}", "ZZ99MM", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    QueueKeys(c.keys);
+    EXPECT_EQ(c.locator, std::string(ReadLocator().c_str())) << c.keys;
+    EXPECT_EQ(c.bells, BellCount()) << c.keys;
+  }
+  // FN31 stands for FN31MM, as WSJT-X computes distances.
+  EXPECT_NEAR(41.5208333333, PositionOfLocator("FN31MM").LatDeg, 1e-9);
+  EXPECT_NEAR(-72.9583333333, PositionOfLocator("FN31MM").LonDeg, 1e-9);
 }
 
 TEST_F(PositionEntry, LocatorEchoesEveryKeyUpperCased) {
