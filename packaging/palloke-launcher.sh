@@ -5,7 +5,9 @@
 # shipped files) is replaced by the new one. A file the user changed or made
 # (QTH.DTA or ANTACTRL.DTA from dta), and a link the user put there, are
 # never touched. Without a folder of its own (no home, a folder that cannot
-# be made or written) the program runs on the shipped data, read-only.
+# be made or written) the program runs on the shipped data, read-only. A
+# data folder given otherwise (--data=, PALLOKE_DATA, the settings file) is
+# PALLOKE's to read: the launcher then sets none.
 set -eu
 say() { printf 'palloke: %s\n' "$*" >&2; }
 
