@@ -8,12 +8,12 @@
 
 namespace {
 
-// Collects a line, then hands it on filtered; a line is never split
-// inside a character.
+// Hands on what is written filtered, a line at a time or at each flush
+// (std::cerr flushes after every insertion, so that a value is never split
+// inside a character).
 class VisibleLinesBuffer : public std::streambuf {
  public:
   explicit VisibleLinesBuffer(std::streambuf* target) : target_(target) {}
-  ~VisibleLinesBuffer() override { sync(); }
 
  protected:
   int_type overflow(int_type c) override {
@@ -46,6 +46,6 @@ class VisibleLinesBuffer : public std::streambuf {
 }  // namespace
 
 void FilterStandardError() {
-  static VisibleLinesBuffer buffer(std::cerr.rdbuf());
-  std::cerr.rdbuf(&buffer);
+  // Never destroyed: std::cerr is flushed after every static object is gone.
+  std::cerr.rdbuf(new VisibleLinesBuffer(std::cerr.rdbuf()));
 }
