@@ -40,10 +40,11 @@ start_xvfb "$work"
    XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb wsjtx \
    >"$work/wsjtx.log" 2>&1) &
 wsjtx_pid=$!
-# WSJT-X's own UDP port (it takes Configure there); only its process has it.
+# WSJT-X's own UDP port (it takes Configure there), found by its process:
+# another WSJT-X may run on the machine at the same time.
 wsjtx_port=
 for _ in $(seq 300); do
-  wsjtx_port=$(ss -uanpH 2>/dev/null | awk '/"wsjtx"/ {print $4}' | sed 's/.*://' | head -1)
+  wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v pid="pid=$wsjtx_pid," 'index($0, pid) {print $4}' | sed 's/.*://' | head -1)
   [ -n "$wsjtx_port" ] && break
   sleep 0.1
 done
