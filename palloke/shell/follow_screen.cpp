@@ -289,16 +289,13 @@ void FollowScreen::ActOnLogger(const LoggerRequest& request) {
       ShowLoggerHeading(request.From, asked.BearingDeg);
       TurnForLogger(asked.BearingDeg, asked.Bidirectional);
       break;
-    case RotorRequestKind::kStop:
-      StopForLogger();
-      break;
+    case RotorRequestKind::kStop: StopForLogger(); break;
     case RotorRequestKind::kPark:
       if (!ParkBearingSetting(parkDeg)) break;
       ShowLoggerHeading(request.From, parkDeg);
       TurnForLogger(parkDeg, false);
       break;
-    case RotorRequestKind::kPositionQuery:
-      break;  // answered by the port
+    case RotorRequestKind::kPositionQuery: break;  // answered by the port
   }
 }
 
