@@ -37,14 +37,15 @@ UDPServerPort=$listen_port
 EOF
 start_xvfb "$work"
 (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-   XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb wsjtx \
+   XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/run" QT_QPA_PLATFORM=xcb wsjtx \
    >"$work/wsjtx.log" 2>&1) &
 wsjtx_pid=$!
-# WSJT-X's own UDP port (it takes Configure there), found by its process:
-# another WSJT-X may run on the machine at the same time.
+# WSJT-X's own UDP port (it takes Configure there); only its process has it
+# (this one's: other runs of WSJT-X may share the machine).
 wsjtx_port=
 for _ in $(seq 600); do  # a loaded machine starts it slowly
-  wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v pid="pid=$wsjtx_pid," 'index($0, pid) {print $4}' | sed 's/.*://' | head -1)
+  wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v pid="pid=$wsjtx_pid," '/"wsjtx"/ && index($0, pid) {print $4}' |
+    sed 's/.*://' | head -1)
   [ -n "$wsjtx_port" ] && break
   sleep 0.1
 done
