@@ -24,6 +24,9 @@ trap cleanup EXIT
 udp="python3 $SOURCE_DIR/tests/support/wsjtx_udp.py"
 listen_port=$($udp freeport)
 rotator_port=$($udp freeport tcp)
+# The loggers' ports of the follow screen on free ports too, not their
+# defaults, which another run on this machine may hold.
+loggers="PALLOKE_N1MM=127.0.0.1:$($udp freeport) PALLOKE_N1MM_HEADING_PORT=$($udp freeport) PALLOKE_PSTROTATOR=127.0.0.1:$($udp freeport)"
 
 # WSJT-X as a new user sets it up: station, and the UDP server to report to.
 mkdir -p "$work/home/.config" "$work/run"
@@ -76,7 +79,7 @@ position_commands() { grep -c "^rotctl(d): P '" "$work/rotctld.log" || true; }
 
 cp "$SOURCE_DIR"/data/*.DTA "$work/"
 start_program_pane 80 30 \
-  "cd '$work' && exec env PALLOKE_WSJTX=127.0.0.1:$listen_port PC_LPT1=rotctld:127.0.0.1:$rotator_port \
+  "cd '$work' && exec env PALLOKE_WSJTX=127.0.0.1:$listen_port $loggers PC_LPT1=rotctld:127.0.0.1:$rotator_port \
    PC_DISPLAY=tty LANG=C.UTF-8 TERM=screen '$BUILD_DIR/palloke' R 2>'$work/stderr'"
 wait_for "Paikan määritys maapallon kartalla"
 type_keys x
