@@ -159,6 +159,7 @@ void ExitProgram(int exitCode) {
 }
 
 void EndProgramOnSignal(int signalNumber) {
+  if (ActiveBackend && !ProgramEnding()) ActiveBackend->EndOnSignalItsOwnWay(signalNumber);
   MarkProgramEnding();
   const std::string endReport = RunEndAction();
   if (ActiveBackend) ActiveBackend->CloseForSignal();

@@ -339,9 +339,14 @@ class SdlBackend : public Backend {
   void EndOnSignal() {
     const int signalNumber = PendingEndSignal();
     if (signalNumber == 0 || ProgramEnding()) return;
+    EndProgramOnSignal(signalNumber);
+  }
+
+  // Also when the signal is noticed outside the window's own wait (the
+  // clock read, a wait on datagrams).
+  void EndOnSignalItsOwnWay(int signalNumber) override {
     quitAsked_ = true;
     if (signalNumber == SIGTERM) ExitProgram(0);
-    EndProgramOnSignal(signalNumber);
   }
 
   // Xlib converts a window title through the character set of LC_CTYPE, which
