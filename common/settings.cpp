@@ -166,7 +166,8 @@ void TakeOptions(int& argc, char** argv, SettingValue values[], const char* cons
 
 std::string ParseSettingsText(const std::string& text, const std::string& path, SettingValue values[]) {
   int lineNumbers[kSettingCount] = {};
-  size_t start = 0;
+  // A file saved by an editor that marks UTF-8 at its start.
+  size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   for (int lineNumber = 1; start < text.size(); ++lineNumber) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();

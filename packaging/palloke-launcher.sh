@@ -1,11 +1,24 @@
 #!/bin/sh
 # Starts the installed PALLOKE in a per-user data folder. On first start the
 # shipped data files are copied there; files already there (the user's own
-# QTH.DTA or ANTACTRL.DTA made with dta) are never overwritten.
+# QTH.DTA or ANTACTRL.DTA made with dta) are never overwritten. A data
+# folder given otherwise (--data=, PALLOKE_DATA, the settings file) is
+# PALLOKE's to read: the launcher then sets none.
 set -eu
 prefix=$(cd "$(dirname "$0")/.." && pwd)
 shipped="$prefix/share/palloke/data"
-if [ -z "${PALLOKE_DATA:-}" ]; then
+case ${XDG_CONFIG_HOME:-} in
+  /*) settings="$XDG_CONFIG_HOME/palloke/palloke.conf" ;;
+  *) settings="${HOME:-}/.config/palloke/palloke.conf" ;;
+esac
+data=${PALLOKE_DATA:-}
+for argument in "$@"; do
+  case $argument in --data=?*) data=${argument#--data=} ;; esac
+done
+if [ -z "$data" ] && [ -f "$settings" ] && [ -r "$settings" ]; then
+  data=$(sed -n 's/^[[:space:]]*data[[:space:]]*=[[:space:]]*\([^[:space:]].*\)/\1/p' "$settings")
+fi
+if [ -z "$data" ]; then
   PALLOKE_DATA="${XDG_DATA_HOME:-$HOME/.local/share}/palloke"
   mkdir -p "$PALLOKE_DATA"
   for file in "$shipped"/*.DTA; do

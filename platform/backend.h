@@ -40,10 +40,6 @@ class Backend {
   // Called instead of Shutdown when a signal ends the program: gives the
   // terminal back at once, leaving no screen text and waiting for nothing.
   virtual void CloseForSignal() {}
-  // Called first when a signal ends the program, wherever it is noticed:
-  // a backend that ends otherwise at `signalNumber` (the window at SIGTERM,
-  // as at its close) does so here and does not return.
-  virtual void EndOnSignalItsOwnWay(int signalNumber) { (void)signalNumber; }
   // Whether the clock is virtual (headless) or real.
   virtual bool VirtualClock() const { return false; }
 };

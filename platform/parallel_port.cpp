@@ -38,6 +38,14 @@ SettingValue PortSetting(int lptNumber) {
   return Setting(lptNumber == 1 ? "lpt1" : "lpt2");
 }
 
+void CheckPortSettings() {
+  for (int lptNumber = 1; lptNumber <= 2; ++lptNumber) {
+    const SettingValue setting = PortSetting(lptNumber);
+    const std::string problem = PortSettingProblem(setting.Text);
+    if (!problem.empty()) RefuseSetting(setting, problem);
+  }
+}
+
 void InstallParallelPortDevice(int lptNumber, std::unique_ptr<ParallelPortDevice> device) {
   assert((lptNumber == 1 || lptNumber == 2) && device);
   Ports[lptNumber - 1] = std::move(device);

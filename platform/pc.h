@@ -210,6 +210,9 @@ void PortWrite(uint16_t address, uint8_t value);
 // A message from the port backend that the user should see (device cannot
 // be opened, daemon unreachable); empty when all is well.
 std::string PortMessage(int lptNumber);
+// Ends the program with code 2 when the lpt1 or lpt2 setting names no
+// device (its form; a device that is missing is told when it is used).
+void CheckPortSettings();
 
 // ------------------------------------------------------------------ printer
 

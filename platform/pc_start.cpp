@@ -81,6 +81,7 @@ int64_t ClockSetting(const char* programName) {
   return start;
 }
 
+bool whatWasNotDoneReported = false;
 std::string (*EndAction)() = nullptr;
 
 // Once: a second end (a signal during the action) goes on without it.
@@ -93,6 +94,7 @@ std::string RunEndAction() {
 // The screen is gone: what the printer could not take (and where it is
 // kept), and the data files that could not be read, go to stderr.
 void ReportWhatWasNotDone(bool printed) {
+  whatWasNotDoneReported = true;
   if (!printed) std::fprintf(stderr, "%s\n", Cp437ToUtf8(PrinterMessage()).c_str());
   std::fputs(TakeDataFileComplaints().c_str(), stderr);
   const std::string unsaved = PrinterUnsavedText();
@@ -100,10 +102,14 @@ void ReportWhatWasNotDone(bool printed) {
   std::fflush(nullptr);
 }
 
+// An exit from inside a library may come before the end's report or in the
+// middle of the end (the display lost while lp runs): the report is made
+// once, and a kept listing is named, as on a signal.
 void FinishOnUnexpectedExit() {
-  if (ProgramEnding()) return;
+  if (whatWasNotDoneReported) return;
   MarkProgramEnding();
-  ReportWhatWasNotDone(PrinterFinish());
+  const bool printed = PrinterFinish();
+  ReportWhatWasNotDone(printed && PrinterKeptPath().empty());
 }
 
 }  // namespace
@@ -159,7 +165,6 @@ void ExitProgram(int exitCode) {
 }
 
 void EndProgramOnSignal(int signalNumber) {
-  if (ActiveBackend && !ProgramEnding()) ActiveBackend->EndOnSignalItsOwnWay(signalNumber);
   MarkProgramEnding();
   const std::string endReport = RunEndAction();
   if (ActiveBackend) ActiveBackend->CloseForSignal();
@@ -168,7 +173,7 @@ void EndProgramOnSignal(int signalNumber) {
   // file is named again on stderr.
   const bool printed = PrinterFinish();
   ReportWhatWasNotDone(printed && PrinterKeptPath().empty());
-  std::exit(128 + signalNumber);
+  std::exit(EndSignalExitCode(signalNumber));
 }
 
 std::string DataFilePath(const char* fileName) {

@@ -18,6 +18,7 @@
 #include "common/translation.h"
 #include "platform/backend.h"
 #include "platform/devices/printer_lp.h"
+#include "platform/end_signals.h"
 #include "platform/pc.h"
 
 namespace {
@@ -33,6 +34,8 @@ struct PrinterListing {
   std::string ProgramName = "pc";
   std::vector<std::string> JobLines;  // lines of the CUPS job not yet sent (CP437)
   std::string JobQueue;               // queue of those lines
+  std::string PendingPath;            // file that holds those lines until the job is sent
+  bool PendingWhole = false;          // every one of them reached that file
   bool Failed = false;                // this listing failed; its later lines are kept
   std::string Reason;                 // what failed (CP437)
   std::string KeptPath;               // file of the last failed listing's lines
@@ -123,10 +126,9 @@ std::string StateFolder() {
   return "";
 }
 
-// Makes the file for the kept lines of this listing: tuloste-YYYYMMDD-HHMMSS.txt in the
-// state folder, or in /tmp when that cannot be made.
-bool MakeKeptFile() {
-  if (!Printer.KeptPath.empty()) return true;
+// Makes a file for kept lines: tuloste-YYYYMMDD-HHMMSS.txt in the state
+// folder, or in /tmp when that cannot be made. Empty when none can be made.
+std::string MakeListingFile() {
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::tm local {};
@@ -141,13 +143,39 @@ bool MakeKeptFile() {
       const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd >= 0) {
         close(fd);
-        Printer.KeptPath = path;
-        return true;
+        return path;
       }
       if (errno != EEXIST) break;
     }
   }
-  return false;
+  return "";
+}
+
+bool MakeKeptFile() {
+  if (Printer.KeptPath.empty()) Printer.KeptPath = MakeListingFile();
+  return !Printer.KeptPath.empty();
+}
+
+std::string Utf8Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Cp437ToUtf8(line) + "\n";
+  return text;
+}
+
+// What standard error says when the program is ended in a signal handler,
+// where nothing can be composed: kept beforehand at every change.
+void UpdateEndSignalNote() {
+  std::string note;
+  if (!Printer.KeptPath.empty() && !Printer.Message.empty()) note = Cp437ToUtf8(Printer.Message) + "\n";
+  if (!Printer.JobLines.empty()) {
+    // TRANSLATORS: at most 58 cells
+    const char* const ended = Tr("ohjelma lopetettiin ennen tulostusta");
+    const std::string reason = Tr("Tulostus ei onnistu: ") + std::string(ended) + "\n";
+    if (Printer.PendingWhole)
+      note += Cp437ToUtf8(reason + Tr("Tuloste on tallessa tiedostossa\n")) + Printer.PendingPath + "\n";
+    else note += Cp437ToUtf8(reason) + Utf8Lines(Printer.JobLines);
+  }
+  SetEndSignalNote(note + Printer.Unsaved);
 }
 
 // The reason takes one row at most, so the rows below always name the file
@@ -162,10 +190,23 @@ void ComposeMessage() {
 }
 
 void KeepLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += Cp437ToUtf8(line) + "\n";
+  const std::string text = Utf8Lines(lines);
   if (!(MakeKeptFile() && AppendToFile(Printer.KeptPath, text))) Printer.Unsaved += text;
   ComposeMessage();
+  UpdateEndSignalNote();
+}
+
+// A CUPS job's line, kept in its file from the first line on, so that no
+// way of ending loses the listing before it is sent.
+void QueueJobLine(const std::string& line, const std::string& queue) {
+  if (Printer.JobLines.empty()) {
+    Printer.JobQueue = queue;
+    Printer.PendingPath = MakeListingFile();
+    Printer.PendingWhole = !Printer.PendingPath.empty();
+  }
+  Printer.JobLines.push_back(line);
+  if (Printer.PendingWhole) Printer.PendingWhole = AppendToFile(Printer.PendingPath, Utf8Lines({line}));
+  UpdateEndSignalNote();
 }
 
 // Each failed listing is kept in a file of its own.
@@ -201,10 +242,7 @@ bool PrinterWriteLine(const std::string& line) {
         FailListing(Tr("tiedostoon ") + path + Tr(" ei voi kirjoittaa"), {line});
       return false;
     }
-    case PrinterKind::Lp:
-      if (Printer.JobLines.empty()) Printer.JobQueue = setting.Value;
-      Printer.JobLines.push_back(line);
-      return true;
+    case PrinterKind::Lp: QueueJobLine(line, setting.Value); return true;
     case PrinterKind::None: break;
   }
   return true;
@@ -213,17 +251,27 @@ bool PrinterWriteLine(const std::string& line) {
 bool PrinterFinish() {
   bool ok = !Printer.Failed;
   if (!Printer.JobLines.empty()) {
-    std::string text;
-    for (const std::string& line : Printer.JobLines) text += Cp437ToUtf8(line) + "\n";
+    const std::string text = Utf8Lines(Printer.JobLines);
     // lp may take up to its time limit: what the program put on the screen
     // before the wait (that the listing is being printed) is seen meanwhile.
     if (ActiveBackend) ActiveBackend->Present();
     std::string reason;
-    if (!SendLpJob(Printer.JobQueue, Printer.ProgramName, text, reason)) {
+    const bool sent = SendLpJob(Printer.JobQueue, Printer.ProgramName, text, reason);
+    if (sent && !Printer.PendingPath.empty()) unlink(Printer.PendingPath.c_str());
+    if (!sent && Printer.PendingWhole) {  // its file already keeps it
+      Printer.Failed = true;
+      Printer.KeptPath = Printer.PendingPath;
+      Printer.Reason = reason;
+      ComposeMessage();
+    } else if (!sent) {
+      if (!Printer.PendingPath.empty()) unlink(Printer.PendingPath.c_str());
       FailListing(reason, Printer.JobLines);
-      ok = false;
     }
+    ok = ok && sent;
     Printer.JobLines.clear();
+    Printer.PendingPath.clear();
+    Printer.PendingWhole = false;
+    UpdateEndSignalNote();
   }
   Printer.Failed = false;  // the next listing tries the printer again
   return ok;
@@ -235,5 +283,6 @@ std::string PrinterKeptPath() { return Printer.KeptPath; }
 std::string PrinterUnsavedText() {
   std::string text;
   text.swap(Printer.Unsaved);
+  UpdateEndSignalNote();
   return text;
 }

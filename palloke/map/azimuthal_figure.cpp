@@ -69,7 +69,8 @@ void DrawRingNumbers(const DiscFit& disc, const AzimuthalColours& colours) {
   for (int ring = 1; ring * kRingStepKm < kAntipodeDistanceKm; ++ring) {
     const std::string text = std::to_string(static_cast<int>(ring * kRingStepKm));
     const int left = static_cast<int>(disc.CentreX) + 3;
-    const int top = static_cast<int>(std::lround(disc.CentreY + disc.RadiusY * ring * kRingStepKm / kAntipodeDistanceKm)) + 2;
+    const int top =
+        static_cast<int>(std::lround(disc.CentreY + disc.RadiusY * ring * kRingStepKm / kAntipodeDistanceKm)) + 2;
     for (int y = top - 1; y <= top + 8; ++y)
       for (int x = left - 1; x <= left + 8 * static_cast<int>(text.size()); ++x) PutPixel(x, y, colours.Paper);
     OutTextXY(left, top, text);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "common/number_format.h"
 #include "common/translation.h"

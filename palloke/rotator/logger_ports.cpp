@@ -116,6 +116,12 @@ std::string CountsLine(const LoggerPort& port) {
 
 const char* LoggerName(LoggerKind kind) { return kind == LoggerKind::kN1mm ? "N1MM" : "PstRotator"; }
 
+std::string LoggerBoxLine(LoggerKind kind, double bearingDeg) {
+  const long tenths = std::lround(std::fmod(std::fmod(bearingDeg, 360.0) + 360.0, 360.0) * 10) % 3600;
+  return std::string(kind == LoggerKind::kN1mm ? "N1MM" : "PstRot") + "  " + std::to_string(tenths / 10) + "." +
+         std::to_string(tenths % 10);
+}
+
 void OpenLoggerPorts() {
   LoggerPorts& ports = Ports();
   if (ports.Opened) return;

@@ -42,5 +42,8 @@ void SendLoggerHeading(double headingDeg, uint64_t nowMs);
 // 127.0.0.1:12040: 3 taken, 2 ignored (1 malformed, 1 for another rotor), 4
 // outside the follow screen"), for standard error at the end.
 std::string LoggerPacketCounts();
-// The name in the settings (the box line of the follow screen says it).
+// The logger's name in messages ("N1MM", "PstRotator").
 const char* LoggerName(LoggerKind kind);
+// The follow screen's box line for a logger's heading: "N1MM  123.4",
+// "PstRot  200.0" (at most 13 cells).
+std::string LoggerBoxLine(LoggerKind kind, double bearingDeg);

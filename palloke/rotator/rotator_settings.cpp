@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "palloke/rotator/antenna_turning.h"
+#include "platform/pc.h"
 #include "platform/udp_endpoint.h"
 
 namespace {
@@ -64,6 +65,7 @@ bool NameFits(const std::string& name) {
 }  // namespace
 
 void CheckRotatorSettings() {
+  CheckPortSettings();
   RotatorTimeoutMs();
   RotatorRange range;
   RotatorRangeSetting(range);

@@ -124,6 +124,9 @@ class SdlBackend : public Backend {
     }
     SDL_StartTextInput();
     startTicks_ = SDL_GetTicks64();
+    // SIGTERM ends the window as its close does (0), wherever it comes;
+    // Ctrl-C, SIGHUP and SIGQUIT as in the terminal (128 + the signal).
+    SetEndSignalExitCode(SIGTERM, 0);
     opened_ = true;
     return true;
   }
@@ -333,20 +336,13 @@ class SdlBackend : public Backend {
     return gotKey;
   }
 
-  // SIGTERM ends the window as its close does (0); Ctrl-C and SIGHUP as
-  // in the terminal (128 + the signal). The waits are short enough that
-  // the signal is seen soon; the listing is sent or kept.
+  // The waits are short enough that the signal is seen soon; the listing
+  // is sent or kept (exit codes: see Open).
   void EndOnSignal() {
     const int signalNumber = PendingEndSignal();
     if (signalNumber == 0 || ProgramEnding()) return;
-    EndProgramOnSignal(signalNumber);
-  }
-
-  // Also when the signal is noticed outside the window's own wait (the
-  // clock read, a wait on datagrams).
-  void EndOnSignalItsOwnWay(int signalNumber) override {
     quitAsked_ = true;
-    if (signalNumber == SIGTERM) ExitProgram(0);
+    EndProgramOnSignal(signalNumber);
   }
 
   // Xlib converts a window title through the character set of LC_CTYPE, which

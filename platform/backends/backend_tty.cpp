@@ -66,6 +66,9 @@ bool haveShellModes = false;
 char restoreSequence[256];
 size_t restoreLength = 0;
 volatile sig_atomic_t terminalTaken = 0;
+// The terminal for that restore: a description of its own that never
+// blocks, so that a terminal nobody reads cannot stop the end.
+int restoreFd = -1;
 // The terminal was asked for its attributes and did not answer in time: an
 // answer that comes later is no keys.
 bool lateAttributesAnswer = false;
@@ -96,12 +99,14 @@ void CatchResizes() {
 }
 
 // Signals end the program where it waits (see end_signals.h), with a proper
-// endwin(). This restore with async-signal-safe calls is for a second
-// signal that comes while something runs without waiting.
+// endwin(). This restore with async-signal-safe calls, none of which waits,
+// is for a program that does not get there.
 void RestoreTerminalInHandler() {
   if (!terminalTaken) return;
-  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, restoreSequence, restoreLength);
-  if (haveShellModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+  if (restoreFd >= 0) {
+    [[maybe_unused]] const ssize_t written = write(restoreFd, restoreSequence, restoreLength);
+  }
+  if (haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
 }
 
 void AddToRestore(const char* value) {
@@ -201,10 +206,12 @@ class TtyBackend : public Backend {
     if (!screen_) return false;
     set_term(screen_);
     cbreak();  // Ctrl-C stays a signal
-    // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow control.
+    // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow
+    // control; so is Ctrl-\ (no SIGQUIT from the keyboard).
     termios modes{};
     if (tcgetattr(STDIN_FILENO, &modes) == 0) {
       modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+      modes.c_cc[VQUIT] = _POSIX_VDISABLE;
       tcsetattr(STDIN_FILENO, TCSANOW, &modes);
       def_prog_mode();
     }
@@ -222,6 +229,7 @@ class TtyBackend : public Backend {
     graphics_ = std::make_unique<TerminalGraphicsScreen>(graphicsMode, utf8_, colours_, brightColours_, pictureWidth,
                                                          pictureHeight);
     AddToRestore(graphics_->Removal().c_str());
+    if (restoreFd < 0) restoreFd = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
     CatchResizes();

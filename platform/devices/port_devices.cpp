@@ -2,6 +2,7 @@
 #include "platform/devices/port_devices.h"
 #include "common/cp437.h"
 #include "common/translation.h"
+#include "platform/udp_endpoint.h"
 
 namespace {
 
@@ -26,6 +27,24 @@ class AbsentPort : public ParallelPortDevice {
 };
 
 }  // namespace
+
+std::string PortSettingProblem(const std::string& setting) {
+  if (setting.empty() || setting == "none") return "";
+  const size_t colon = setting.find(':');
+  const std::string kind = setting.substr(0, colon);
+  const std::string rest = colon == std::string::npos ? "" : setting.substr(colon + 1);
+  if (kind == "sim") {
+    const std::string wrong = SimulatedCardOptionProblem(rest);
+    if (wrong.empty()) return "";
+    return "is not sim:OPTIONS with speed=, start=, manual_after=, manual, notready or noarrive (not '" + wrong + "')";
+  }
+  if (kind == "ppdev" && !rest.empty()) return "";
+  std::string host;
+  int port = 0;
+  if (kind == "rotctld" && SplitHostAndPort(rest, host, port)) return "";
+  if (kind == "rotctld") return "is not rotctld:HOST:PORT with a port 1...65535";
+  return "is not none, sim[:OPTIONS], ppdev:DEVICE or rotctld:HOST:PORT";
+}
 
 std::unique_ptr<ParallelPortDevice> MakeAbsentPort(const std::string& message) {
   return std::make_unique<AbsentPort>(message);

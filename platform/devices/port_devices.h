@@ -13,9 +13,15 @@
 // (the daemon is a direct rotator: platform/rotator.h).
 std::unique_ptr<ParallelPortDevice> MakeParallelPortDevice(const std::string& setting, int lptNumber);
 
+// Why a setting names no device ("" when it names one): the form only; a
+// device that is not there or does not answer is told when it is used.
+std::string PortSettingProblem(const std::string& setting);
+
 // No device: status reads 0xFF, data and control keep what is written.
 std::unique_ptr<ParallelPortDevice> MakeAbsentPort(const std::string& message);
 // "sim[:options]": a simulated rotator card with its antenna (rotator_card_sim.cpp).
 std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& options, int lptNumber);
+// The option of "sim:options" that is not understood, or "".
+std::string SimulatedCardOptionProblem(const std::string& options);
 // "ppdev:/dev/parportN": the real port through Linux ppdev (ppdev_port.cpp).
 std::unique_ptr<ParallelPortDevice> MakePpdevPort(const std::string& devicePath, int lptNumber);

@@ -20,12 +20,20 @@ namespace {
 constexpr int kJobTimeLimitMs = 60000;
 constexpr size_t kErrorTextLimit = 4096;
 constexpr int kExecFailedExit = 127;
+// After this long a job that the program's end waits for is told about on
+// standard error: the terminal has been given back and shows nothing else.
+constexpr int kSlowJobNoteMs = 1000;
 
 std::string FirstLine(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
   if (start == std::string::npos) return "";
   size_t end = text.find_first_of("\r\n", start);
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+const char* SlowJobNote() {
+  // TRANSLATORS: at most 100 cells: a line on standard error
+  return Tr("tulostetta l\x84hetet\x84\x84n yh\x84; uusi Ctrl-C tallentaa sen tiedostoon");
 }
 
 }  // namespace
@@ -101,6 +109,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
   const int64_t deadline = MonotonicMs() + kJobTimeLimitMs;
   // A signal to end the program breaks the job off: its lines are kept.
   const int signalsBefore = EndSignalCount();
+  EnterPrintWait(pid);
+  const bool screenGone = ProgramEnding() && PendingEndSignal() != 0;
+  const int64_t noteAt = MonotonicMs() + kSlowJobNoteMs;
+  bool noted = false;
   if (utf8Text.empty()) {
     close(inputFd);
     inputFd = -1;
@@ -113,6 +125,10 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
     }
     if (exited && !errorsOpen) break;
     const int64_t left = deadline - MonotonicMs();
+    if (screenGone && !noted && MonotonicMs() >= noteAt) {
+      noted = true;
+      SayWithoutWaiting(title + ": " + Cp437ToUtf8(SlowJobNote()) + "\n");
+    }
     brokenOff = EndSignalCount() != signalsBefore;
     if (left <= 0 || brokenOff) {
       if (!exited) {
@@ -153,6 +169,7 @@ bool SendLpJob(const std::string& queue, const std::string& title, const std::st
       }
     }
   }
+  LeavePrintWait();
   if (inputFd >= 0) close(inputFd);
   close(errors[0]);
   sigaction(SIGPIPE, &previous, nullptr);

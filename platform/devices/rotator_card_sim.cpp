@@ -111,6 +111,11 @@ class SimulatedRotatorCard : public ParallelPortDevice {
 
 }  // namespace
 
+std::string SimulatedCardOptionProblem(const std::string& optionText) {
+  SimOptions options;
+  return ParseOptions(optionText, options);
+}
+
 std::unique_ptr<ParallelPortDevice> MakeSimulatedRotatorCard(const std::string& optionText, int lptNumber) {
   SimOptions options;
   const std::string wrong = ParseOptions(optionText, options);

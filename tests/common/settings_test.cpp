@@ -34,6 +34,9 @@ TEST(SettingsFile, LinesAreTakenWithWhereTheyStand) {
   EXPECT_EQ("sim:speed=20,start=40", values[IndexOf("lpt1")].Text);
   EXPECT_EQ("p.conf:8: lpt1", values[IndexOf("lpt1")].Origin);
   EXPECT_FALSE(values[IndexOf("display")].Given());
+  SettingValue marked[64];
+  ASSERT_EQ("", ParseSettingsText(std::string("\xEF\xBB\xBF") + "adapter = cga\n", "p.conf", marked));
+  EXPECT_EQ("cga", marked[IndexOf("adapter")].Text);
 }
 
 TEST(SettingsFile, LinesThatAreRefused) {

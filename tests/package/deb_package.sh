@@ -7,7 +7,7 @@
 set -euo pipefail
 top=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 source "$top/tests/support/test_tools.sh"
-need dpkg-buildpackage lintian desktop-file-validate appstreamcli apt-get
+need dpkg-buildpackage lintian desktop-file-validate appstreamcli apt-get rotctld python3
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 work=$(mktemp -d)
@@ -65,6 +65,34 @@ diff "$golden/walk.listing" "$work/walk.listing" || fail "linkaari listing diffe
 # dta from the PATH: fresh DXCC files into the per-user folder, read back.
 dta cty "$top/tests/package/two_entities.dat" > /dev/null || fail "dta cty"
 dta show "$HOME/.local/share/palloke/CALLAND.DTA" | grep -q '^OH0,Aland Islands,18,15,$' || fail "dta show"
+
+# Only a settings file (the shipped example, two lines taken in) steers
+# Hamlib's dummy rotator through rotctld: no setting in the environment,
+# only the headless test's keys and clock.
+[ -f /usr/share/doc/palloke/palloke.conf.example ] || fail "no palloke.conf.example in the package"
+unset PC_LPT1 PC_LPT2 PC_DISPLAY PC_ADAPTER PC_PRINTER PALLOKE_ROTATOR_TIMEOUT XDG_CONFIG_HOME
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+rotctld -m 1 -T 127.0.0.1 -t "$port" > /dev/null 2>&1 &
+daemon=$!
+trap 'kill "$daemon" 2>/dev/null || true; purge; rm -rf "$work"' EXIT
+azimuth() {
+  python3 - "$port" <<'PY'
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=2)
+s.sendall(b"p\n")
+print(s.makefile().readline().strip())
+PY
+}
+for _ in $(seq 100); do azimuth > /dev/null 2>&1 && break; sleep 0.05; done
+mkdir -p "$HOME/.config/palloke"
+sed -e 's/^# display = .*/display = headless/' -e "s/^# lpt1 = .*/lpt1 = rotctld:127.0.0.1:$port/" \
+  /usr/share/doc/palloke/palloke.conf.example > "$HOME/.config/palloke/palloke.conf"
+printf '%s' 'xxxEKKP20LEx2{Enter}K1{Enter}xxEK1993{Enter}6{Enter}21{Enter}EMLKKP68MX{dump rise}abcE' > "$work/run/keys"
+(cd "$work/run" && PC_CLOCK=2026-06-21T14:00:05 PC_KEYS=keys PC_DUMP_DIR="$work/run" timeout 120 palloke R > /dev/null) ||
+  fail "palloke steered by the settings file: exit code $?"
+grep -q 'Suuntaohjaus valmis' "$work/run/rise.txt" || fail "no arrival: $(sed -n 25p "$work/run/rise.txt")"
+[ "$(azimuth)" = "17.90" ] || fail "the dummy rotator stands at $(azimuth), not at 17.9"
+kill "$daemon" 2>/dev/null || true
 
 purge
 trap 'rm -rf "$work"' EXIT

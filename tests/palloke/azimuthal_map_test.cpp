@@ -4,12 +4,12 @@
 
 #include "common/math_constants.h"
 #include "palloke/geodesy/angles.h"
+#include "palloke/geodesy/bearing.h"
 #include "palloke/map/azimuthal_equidistant.h"
 #include "palloke/map/azimuthal_figure.h"
 #include "palloke/map/azimuthal_map_projection.h"
-#include "palloke/map/map_choice.h"
-#include "palloke/geodesy/bearing.h"
 #include "palloke/map/great_circle_path.h"
+#include "palloke/map/map_choice.h"
 #include "palloke/map/map_drawing.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/map/map_projection.h"
@@ -210,4 +210,25 @@ TEST(AzimuthalOverlays, DayNightLineIsAClosedCurveAndPathsComeOffAgain) {
   EXPECT_GT(GreatCirclePathDots().Count(), 60) << "the short path and the long one";
   EraseMapPath();
   EXPECT_EQ(bare, FramebufferChecksum()) << "both paths flipped back";
+}
+
+TEST(AzimuthalTexts, ReadoutCornerLeavesTheDiscFree) {
+  // The readout (16 cells wide from its column; the long-path line 25 and
+  // the antenna's mark 2) stands where the disc is not, on every adapter:
+  // that corner covers no land at all.
+  for (Adapter adapter : {Adapter::Vga, Adapter::Ega, Adapter::Cga}) {
+    UseMap(adapter, MapViewKind::kAzimuthal);
+    const MapProjection& projection = MapProjectionInUse();
+    const MapTextPlaces places = projection.TextPlaces();
+    WriteFixtureMap({});
+    LoadAndDrawMap();
+    const int cell = CellHeight();
+    for (int line = 0; line <= 5; ++line) {
+      const int cells = line == 5 ? 27 : 16, row = places.ReadoutRow + line;
+      for (int y = (row - 1) * cell; y < row * cell; ++y)
+        for (int x = (places.ReadoutColumn - 1) * 8; x < (places.ReadoutColumn - 1 + cells) * 8; ++x)
+          EXPECT_FALSE(projection.PositionAt({static_cast<int16_t>(x), static_cast<int16_t>(y)}).has_value())
+              << static_cast<int>(adapter) << ": readout line " << line << " on the disc at " << x << ", " << y;
+    }
+  }
 }

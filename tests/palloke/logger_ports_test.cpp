@@ -146,4 +146,10 @@ TEST(LoggerPorts, TakesAnswersAndCounts) {
       << counts;
 }
 
+TEST(LoggerPorts, BoxLines) {
+  EXPECT_EQ("N1MM  123.4", LoggerBoxLine(LoggerKind::kN1mm, 123.4));
+  EXPECT_EQ("N1MM  0.0", LoggerBoxLine(LoggerKind::kN1mm, 359.97));
+  EXPECT_EQ("PstRot  200.0", LoggerBoxLine(LoggerKind::kPstRotator, -160));
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The azimuthal map with a target in Japan and the real-time sun where a
 # user sees it: PALLOKE's SDL window on a private X server, xterm as a
-# VT340 (sixels) and a tmux pane in character art (symbols). Each picture
-# must show the map's land in the share the headless screen of the same
-# session has; the screenshots are kept in BUILD_DIR (azimuthal_window.png,
-# azimuthal_sixel.png, azimuthal_symbols.txt) to be looked at.
+# VT340 (sixels) and a tmux pane in character art (symbols, at the sunrise
+# pause, against its golden). The window and xterm must show the map's land
+# in the share the headless screen of the same session has; the screenshots
+# are kept in BUILD_DIR (azimuthal_window.png, azimuthal_sixel.png,
+# azimuthal_symbols.txt) to be looked at.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need Xvfb xterm xdotool import convert python3 tmux
@@ -70,20 +71,22 @@ for key in "${keys[@]}"; do xdotool key --window "$window" "$key"; sleep 0.1; do
 watch sixel "$window"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
 
-# Character art in tmux: the disc's rim and the land's blocks are there.
+# Character art in tmux at the sunrise pause of the same target (no clock
+# on the screen), against its golden (UPDATE_GOLDEN=1 writes it anew).
 tmux -L "azimuthal$$" -f /dev/null new-session -d -x 80 -y 30 -s main \
-  "cd '$work' && env LANG=C.UTF-8 TERM=screen-256color PC_DISPLAY=tty PC_TERM_GRAPHICS=symbols PC_CLOCK=2026-06-21T14:00:05 PALLOKE_MAP=azimuthal '$BUILD_DIR/palloke' R; sleep 30"
+  "cd '$work' && env LANG=C.UTF-8 TERM=screen-256color PC_DISPLAY=tty PC_TERM_GRAPHICS=symbols PALLOKE_MAP=azimuthal '$BUILD_DIR/palloke' R; sleep 30"
 sleep 1
-for key in x x x E K K P 2 0 L E x 2 Enter E K E M L K P M 9 5 T Q; do
+for key in x x x E K K P 2 0 L E x 2 Enter E E K 1 9 9 3 Enter 6 Enter 2 1 Enter E M L K P M 9 5 T Q; do
   tmux -L "azimuthal$$" send-keys -t main "$key"; sleep 0.1
 done
-sleep 2
+golden="$SOURCE_DIR/tests/golden/azimuthal/japan.symbols.txt"
+for _ in $(seq 20); do
+  sleep 0.5
+  tmux -L "azimuthal$$" capture-pane -p -t main > "$BUILD_DIR/azimuthal_symbols.txt"
+  grep -q 'AURINKO Nousu' "$BUILD_DIR/azimuthal_symbols.txt" && break
+done
+sleep 1
 tmux -L "azimuthal$$" capture-pane -p -t main > "$BUILD_DIR/azimuthal_symbols.txt"
-grep -q 'Suunta kohteeseen  51.6 etaisyys  7807 km' "$BUILD_DIR/azimuthal_symbols.txt" ||
-  fail "symbols: no result line ($(head -3 "$BUILD_DIR/azimuthal_symbols.txt"))"
-blocks=$(python3 -c '
-import sys
-text = open(sys.argv[1], encoding="utf-8").read()
-print(sum(1 for c in text if 0x2580 <= ord(c) <= 0x259F or 0x1FB00 <= ord(c) <= 0x1FB3B))' "$BUILD_DIR/azimuthal_symbols.txt")
-[ "$blocks" -gt 100 ] || fail "symbols: only $blocks block characters of the map"
-echo "ok: symbols ($blocks block characters), build/azimuthal_symbols.txt"
+if [ "${UPDATE_GOLDEN:-0}" = 1 ]; then cp "$BUILD_DIR/azimuthal_symbols.txt" "$golden"; fi
+diff -u "$golden" "$BUILD_DIR/azimuthal_symbols.txt" || fail "symbols: the character art differs from its golden"
+echo "ok: symbols, build/azimuthal_symbols.txt"

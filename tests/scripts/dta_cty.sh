@@ -63,6 +63,7 @@ while IFS='|' read -r text expected; do
 done <<EOF
 Finland: 15: 18: EU: 61.38: -24.82: OH:\n    OH;\n|line 1: an entity line has eight fields
 Fin\001land: 15: 18: EU: 61.38: -24.82: -2.0: OH:\n    OH;\n|line 1: a control character in the name
+Fin\344land: 15: 18: EU: 61.38: -24.82: -2.0: OH:\n    OH;\n|line 1: the name is not UTF-8
 Finland: 15: 18: EU: 61.38: -24.82: -2.0: O\tH:\n    OH;\n|line 1: primary prefix
 Finland: 15: x: EU: 61.38: -24.82: -2.0: OH:\n    OH;\n|line 1: ITU zone 'x'
 Finland: 15: 18: EU: 161.38: -24.82: -2.0: OH:\n    OH;\n|line 1: latitude '161.38'
@@ -83,6 +84,16 @@ chmod 444 "$work/pair/CALLAND.DTA"
 if "$dta" cty "$work/small.dat" "$work/pair" > /dev/null 2> "$work/err"; then fail "read-only CALLAND.DTA replaced"; fi
 grep -q 'as they were' "$work/err" || fail "no word of the kept pair: $(cat "$work/err")"
 [ "$(cat "$work/pair/QRAC.DTA")" = old ] || fail "QRAC.DTA replaced although CALLAND.DTA was not"
+
+# A FIFO named QRAC.DTA in the folder: refused at once, not waited on.
+mkdir "$work/fifo"
+mkfifo "$work/fifo/QRAC.DTA"
+code=0
+timeout 10 "$dta" cty "$work/small.dat" "$work/fifo" > /dev/null 2> "$work/err" || code=$?
+[ "$code" != 124 ] || fail "dta cty waited on a FIFO QRAC.DTA"
+[ "$code" != 0 ] || fail "dta cty wrote over a FIFO"
+grep -q 'not a regular file' "$work/err" || fail "FIFO QRAC.DTA: $(cat "$work/err")"
+[ -p "$work/fifo/QRAC.DTA" ] || fail "the FIFO was replaced"
 
 # Without a folder: the per-user data folder of the installed launcher.
 export HOME="$work/home"

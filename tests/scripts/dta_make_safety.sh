@@ -2,7 +2,9 @@
 # dta make replaces its target safely: a fresh file beside it, never a link
 # planted there; a symlinked target keeps its link; the mode is kept; a
 # read-only or odd target is refused; no temporary file is left behind, not
-# even when the tool is ended by a signal in the middle of the write.
+# even when the tool is ended by a signal in the middle of the write or by
+# a file size limit. A link to nothing, or one another user planted in a
+# sticky shared folder, is refused; root keeps the owner of a user's file.
 set -euo pipefail
 dta="$BUILD_DIR/dta"
 work=$(mktemp -d)
@@ -85,4 +87,44 @@ for signal in INT TERM HUP; do
   [ "$(cat "$work/signal$signal/QTH.DTA")" = old ] || fail "SIG$signal: target changed"
   only "$work/signal$signal" QTH.DTA
 done
+# A file size limit met in the middle of the write (SIGXFSZ): the
+# temporary file goes too.
+mkdir "$work/limit"
+"$dta" show "$SOURCE_DIR/data/QRAC.DTA" > "$work/qrac.csv"
+code=0
+(ulimit -f 1; exec "$dta" make QRAC "$work/qrac.csv" "$work/limit/QRAC.DTA") 2>/dev/null || code=$?
+[ "$code" != 0 ] || fail "a write past the size limit succeeded"
+[ -z "$(ls -A "$work/limit")" ] || fail "left after the size limit: $(ls -A "$work/limit")"
+
+# A link to nothing is refused: the write would create a file where it points.
+mkdir "$work/dangling"
+ln -s "$work/nothing" "$work/dangling/QTH.DTA"
+if "$dta" make QTH "$work/qth.csv" "$work/dangling/QTH.DTA" 2>"$work/err"; then fail "wrote through a link to nothing"; fi
+grep -q "is a link to nothing" "$work/err" || fail "link to nothing: $(cat "$work/err")"
+[ ! -e "$work/nothing" ] || fail "a file was made where a dangling link points"
+
+# Root and other users' files. Only root can plant another user's link.
+if [ "$(id -u)" = 0 ]; then
+  other=$(id -u nobody)
+  # A shared sticky folder (as /tmp): another user's link there is not
+  # followed; the folder owner's is.
+  mkdir -m 1777 "$work/shared"
+  printf 'victim' > "$work/victim"
+  ln -s "$work/victim" "$work/shared/QTH.DTA"
+  chown -h "$other" "$work/shared/QTH.DTA"
+  if "$dta" make QTH "$work/qth.csv" "$work/shared/QTH.DTA" 2>"$work/err"; then fail "followed another user's link"; fi
+  grep -q "is a link of another user in a shared folder" "$work/err" || fail "planted link: $(cat "$work/err")"
+  [ "$(cat "$work/victim")" = victim ] || fail "wrote through another user's link"
+  chown "$other" "$work/shared"
+  "$dta" make QTH "$work/qth.csv" "$work/shared/QTH.DTA" || fail "the folder owner's link was refused"
+  cmp "$work/reference.DTA" "$work/victim" || fail "the folder owner's link: not written through"
+  # A user's file replaced by root stays the user's.
+  new owned
+  chown "$other:$(id -g nobody)" "$work/owned/QTH.DTA"
+  "$dta" make QTH "$work/qth.csv" "$work/owned/QTH.DTA"
+  [ "$(stat -c %u:%g "$work/owned/QTH.DTA")" = "$other:$(id -g nobody)" ] ||
+    fail "owner $(stat -c %u:%g "$work/owned/QTH.DTA") after root's write"
+else
+  echo "not root: another user's links and files are not tried"
+fi
 echo "dta make: safe replacement"

@@ -82,7 +82,8 @@ printf '%s\n' "Suuntaviivojen koordinaatit" "---------------------------" "" \
   "Leikk. pit=  29.4     3.2 mm  ---> Pit=  30.0" "Leikk. pit= 165.7    21.7 mm  ---> Pit= 170.0" > "$work/expected"
 for _ in $(seq 200); do [ -s "$work/job.out" ] && break; sleep 0.1; done
 cmp "$work/expected" "$work/job.out" || { diff "$work/expected" "$work/job.out" || true; fail "job bytes"; }
-[ ! -e "$work/kept" ] || fail "a listing was kept though CUPS took it"
+# (The listing waits in a file of its own until it is sent; that file goes.)
+[ -z "$(find "$work/kept" -type f 2>/dev/null)" ] || fail "a listing was kept though CUPS took it"
 jobs=$(lpstat -W completed -o capture_q | grep -c 'capture_q-' || true)
 [ "$jobs" = 2 ] || fail "expected the byte job and one listing job, CUPS has $jobs"
 

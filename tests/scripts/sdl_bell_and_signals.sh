@@ -2,8 +2,9 @@
 # PALLOKE's window under Xvfb: its size on two desktops, the visual bell
 # (a refused number flashes the window, caught in a screenshot), the sound
 # libraries silent on standard error (no sound device here: ALSA would
-# complain), Ctrl-C (SIGINT) ending the program with 130, and Esc giving up
-# the wait for a stuck antenna.
+# complain), Ctrl-C (SIGINT) ending the program with 130, Esc giving up
+# the wait for a stuck antenna, and SIGTERM ending with 0 wherever it comes
+# (a key wait, the turning antenna, the real-time display).
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 need Xvfb xdotool xwininfo import convert
@@ -74,12 +75,23 @@ stop_program INT
 # Esc while a stuck antenna turns gives up the wait: the run goes on to its
 # end at once instead of after the 120 s time-out.
 export PC_LPT1=sim:speed=0
-start_program 1600x1200x24
-for key in x x x e k k p 2 0 l e x 2 Return k 1 Return x x k e m l k f n 2 0 x r; do
-  xdotool key --window "$window" "$key"
-  sleep 0.1
-done
-sleep 1  # the map is drawn and the antenna turns
+to_turning_antenna() {
+  start_program 1600x1200x24
+  for key in x x x e k k p 2 0 l e x 2 Return k 1 Return x x k e m l k f n 2 0 x r; do
+    xdotool key --window "$window" "$key"
+    sleep 0.1
+  done
+  sleep 1  # the map is drawn and the antenna turns
+}
+to_turning_antenna
+stop_program TERM
+[ "$status" = 0 ] || fail "SIGTERM while the antenna turns: exit $status, wanted 0"
+to_turning_antenna
+xdotool key --window "$window" Escape
+sleep 0.5  # the real-time display
+stop_program TERM
+[ "$status" = 0 ] || fail "SIGTERM in the real-time display: exit $status, wanted 0"
+to_turning_antenna
 started=$SECONDS
 # Esc, F10 ends the real-time display, E no other target, a key for the
 # closing screen.

@@ -42,6 +42,13 @@ for value in "" vga ega cga none; do taken PC_ADAPTER "$value"; done
 # turn the antenna where it must not go, or listen where it cannot, is refused.
 for value in 180:-180 0:0 0 :360 0:inf nan:360 -400:0 "0:360 " 0:800; do refused PALLOKE_ROTATOR_RANGE "$value"; done
 for value in "" -180:180 0:450 -180:450 0.5:359.5; do taken PALLOKE_ROTATOR_RANGE "$value"; done
+for value in sim:fast "sim:speed=-1" rotctld: rotctld:host rotctld:host:0 rotctld::4533 ppdev: lpt serial:/dev/ttyS0; do
+  refused PC_LPT1 "$value"
+  refused PC_LPT2 "$value"
+done
+for value in "" none sim sim:speed=20,start=40 ppdev:/dev/parport9 rotctld:127.0.0.1:1; do taken PC_LPT1 "$value"; done
+for value in 0 -3 soon 86401 "5 "; do refused PALLOKE_ROTATOR_TIMEOUT "$value"; done
+for value in "" 0.5 86400; do taken PALLOKE_ROTATOR_TIMEOUT "$value"; done
 for value in 361 -1 nan abc "90 "; do refused PALLOKE_PARK "$value"; done
 for value in "" 0 360 180.5; do taken PALLOKE_PARK "$value"; done
 for value in 12040 127.0.0.1 127.0.0.1:0 127.0.0.1:65536 :12040 127.0.0.1:12x; do refused PALLOKE_N1MM "$value"; done

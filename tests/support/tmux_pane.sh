@@ -61,6 +61,24 @@ sane_terminal() {
   pane | grep -qF "Tämän ohjelman" && fail "the program's screen is still shown"
   return 0
 }
+# pane_first_point: LINKAARI's dialog typed in the pane, from its start
+# screen (printing on) to the diagram of its first point (the listing of
+# first_point_listing).
+pane_first_point() {
+  wait_for "* LINKAARI * 09.09.92 QQ9QQ"
+  keys x
+  wait_for "Tulostus myös kirjoittimella k/e ?"
+  keys k
+  wait_for "Asemapaikan leveys ?"
+  keys "60 25" Enter
+  wait_for "Kartan pituusasteviivojen väli asteissa ?"
+  keys 10 Enter 45 Enter
+  wait_for "Leveysaste ?"
+  keys 40 Enter
+  wait_for "kartan pituusasteviivojen väli mm ?"
+  keys 50 Enter
+  wait_for "Vain yksi leikkauspiste"
+}
 # keep_picture NAME: the pane as it is, with its colours, kept as
 # $PICTURES/NAME.txt (capture-pane -e -N) and NAME.png (its cells drawn by
 # tests/support/pane_to_png.py), so that the character art can be looked at

@@ -43,6 +43,12 @@ bool IsCallCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/';
 }
 
+bool IsValidUtf8(const std::string& text) {
+  for (size_t pos = 0; pos < text.size();)
+    if (NextUtf8(text, pos) == 0xFFFD) return false;
+  return true;
+}
+
 // "NAME: CQ: ITU: CONT: LAT: LON: OFFSET: PRIMARY:" with west-positive longitude.
 CtyEntity ParseHeader(const std::string& line, int lineNumber) {
   std::vector<std::string> fields;
@@ -53,6 +59,7 @@ CtyEntity ParseHeader(const std::string& line, int lineNumber) {
     throw ParseError{lineNumber, TrUtf8("an entity line has eight fields, each ended with ':'")};
   CtyEntity entity{};
   entity.LineNumber = lineNumber;
+  if (!IsValidUtf8(fields[0])) throw ParseError{lineNumber, TrUtf8("the name is not UTF-8")};
   entity.Name = FoldNameToCp437(fields[0]);
   if (entity.Name.empty()) throw ParseError{lineNumber, TrUtf8("the entity has no name")};
   for (const char c : entity.Name)
@@ -171,12 +178,6 @@ std::vector<CtyEntity> Parse(const std::string& text) {
   if (inPrefixes) throw PrefixesNotEnded(entities.back(), lineNumber);
   if (entities.empty()) throw ParseError{lineNumber, TrUtf8("no entities in the file")};
   return entities;
-}
-
-bool IsValidUtf8(const std::string& text) {
-  for (size_t pos = 0; pos < text.size();)
-    if (NextUtf8(text, pos) == 0xFFFD) return false;
-  return true;
 }
 
 // Latin-1 letters without their accents, for those code page 437 lacks.

@@ -35,5 +35,6 @@ CtyParseResult ParseCtyFile(const std::string& text);
 
 // A name folded to code page 437: ASCII and the code page's letters stay,
 // other accented letters lose their accents, what is left is dropped.
-// `text` is UTF-8 when it is valid UTF-8, else Latin-1.
+// `text` is UTF-8 when it is valid UTF-8, else Latin-1 (the cty reader
+// refuses a name that is not UTF-8 before it gets here).
 std::string FoldNameToCp437(const std::string& text);

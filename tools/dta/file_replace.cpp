@@ -5,11 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "common/fill_in.h"
 #include "common/translation.h"
@@ -20,7 +18,8 @@ namespace {
 char gTemporaryPath[PATH_MAX];
 volatile sig_atomic_t gTemporaryExists = 0;
 
-const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGXFSZ: a file size limit (ulimit -f) met in the middle of the write.
+const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
 extern "C" void RemoveTemporaryAndDie(int signal) {
   if (gTemporaryExists) unlink(gTemporaryPath);
@@ -70,13 +69,36 @@ std::string Reason(const std::string& what) {
   return FillIn(TrUtf8("%s: %s"), {what, system});
 }
 
+// Whether a link may be followed, as the kernel's protected_symlinks has it
+// (which does not apply here, where the links are resolved by hand): in a
+// sticky folder anyone may write in, only a link of the caller's own or of
+// the folder's owner; else another user could plant one to a file of ours.
+bool LinkMayBeFollowed(const std::string& link, const struct stat& linkInfo, std::string& error) {
+  struct stat folder;
+  if (stat(FolderOf(link).c_str(), &folder) != 0) {
+    error = Reason(FolderOf(link));
+    return false;
+  }
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  if (!shared || linkInfo.st_uid == geteuid() || linkInfo.st_uid == folder.st_uid) return true;
+  error = FillIn(TrUtf8("%s is a link of another user in a shared folder; nothing written"), {link});
+  return false;
+}
+
 // The file a path names after following its symbolic links; the path
-// itself when it names no link (an existing file or a new one).
+// itself when it names no link (an existing file or a new one). A link to
+// nothing is refused: writing would create a file where the link says.
 bool FollowLinks(const std::string& path, std::string& target, std::string& error) {
   target = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
-    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    if (lstat(target.c_str(), &info) != 0) {
+      if (hops == 0 || errno != ENOENT) return true;
+      error = FillIn(TrUtf8("%s is a link to nothing (%s); nothing written"), {path, target});
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) return true;
+    if (!LinkMayBeFollowed(target, info, error)) return false;
     char link[PATH_MAX];
     const ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
     if (length < 0) {
@@ -91,8 +113,11 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
 }
 
 // The permission bits the new contents get: those of the file replaced, or
-// those of a file created now.
-bool ModeToKeep(const std::string& target, mode_t& mode, std::string& error) {
+// those of a file created now; and the owner of the file replaced (-1 for
+// a new file).
+bool ModeToKeep(const std::string& target, mode_t& mode, uid_t& owner, gid_t& group, std::string& error) {
+  owner = static_cast<uid_t>(-1);
+  group = static_cast<gid_t>(-1);
   struct stat info;
   if (stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) {
@@ -115,6 +140,8 @@ bool ModeToKeep(const std::string& target, mode_t& mode, std::string& error) {
     return false;
   }
   mode = info.st_mode & 07777;
+  owner = info.st_uid;
+  group = info.st_gid;
   return true;
 }
 
@@ -134,7 +161,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error) {
   std::string target;
   mode_t mode = 0;
-  if (!FollowLinks(path, target, error) || !ModeToKeep(target, mode, error)) return false;
+  uid_t owner;
+  gid_t group;
+  if (!FollowLinks(path, target, error) || !ModeToKeep(target, mode, owner, group, error)) return false;
   const std::string folder = FolderOf(target);
   const std::string pattern = folder + "/." + NameOf(target) + ".XXXXXX";
   if (pattern.size() >= sizeof gTemporaryPath) {
@@ -158,6 +187,13 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
   const std::string cannotWrite = FillIn(TrUtf8("cannot write %s"), {target});
   bool good = WriteAll(fd, bytes);
   if (!good) error = Reason(cannotWrite);
+  // Root replacing a user's file leaves it the user's (else the user could
+  // not replace it later); another caller cannot give a file away, and the
+  // file is then its own.
+  if (good && owner != static_cast<uid_t>(-1) && geteuid() == 0 && fchown(fd, owner, group) != 0) {
+    error = Reason(FillIn(TrUtf8("cannot keep the owner of %s"), {target}));
+    good = false;
+  }
   if (good && fchmod(fd, mode) != 0) {
     error = Reason(FillIn(TrUtf8("cannot set the permissions of %s"), {target}));
     good = false;
@@ -190,10 +226,26 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  bytes = buffer.str();
+  // Opened without waiting: a FIFO in the folder must not stop the tool.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
   return true;
 }
