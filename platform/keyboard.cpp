@@ -27,6 +27,17 @@ int PopKey() {
   return code;
 }
 
+bool EndKeyOn = false;
+
+// F4 as the next key ends the program while the end key is on.
+void EndOnEndKey() {
+  const auto& queue = Pc.KeyQueue;
+  if (!EndKeyOn || NextIsScanCode || queue.size() < 2) return;
+  if (queue[0] != kKeyExtended || queue[1] != kScanF4) return;
+  Pc.KeyQueue.clear();
+  ExitProgram(0);
+}
+
 // Runs the hot key's action when it is the next key; the action may read
 // keys of its own.
 bool TakeHotKey() {
@@ -40,6 +51,12 @@ bool TakeHotKey() {
   return true;
 }
 }  // namespace
+
+bool SetEndKey(bool on) {
+  const bool was = EndKeyOn;
+  EndKeyOn = on;
+  return was;
+}
 
 void TakeWaitingHotKeys() {
   while (TakeHotKey()) {}
@@ -72,6 +89,7 @@ int ReadKey() {
       ActiveBackend->Present();
       ActiveBackend->WaitForKey(-1);
     }
+    EndOnEndKey();
     if (!TakeHotKey()) return PopKey();
   }
 }
@@ -88,6 +106,7 @@ int MsIntoTenth() {
 
 bool KeyPressed() {
   EndOnPendingSignal();
+  EndOnEndKey();
   while (TakeHotKey()) {}
   if (!Pc.KeyQueue.empty()) return true;
   ActiveBackend->Present();
@@ -95,6 +114,7 @@ bool KeyPressed() {
   // and a wait that ends a fraction early would cost a second wakeup.
   const int waitMs = ActiveBackend->VirtualClock() ? kVirtualPollMs : kPollStepMs - MsIntoTenth() + 1;
   const bool woken = ActiveBackend->WaitForKey(waitMs);
+  EndOnEndKey();
   if (!TakeHotKey()) return woken || !Pc.KeyQueue.empty();
   while (TakeHotKey()) {}
   return !Pc.KeyQueue.empty();

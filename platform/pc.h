@@ -111,6 +111,11 @@ bool KeyPressed();
 // exactly: a capital is not its small letter), run `action` and go on as
 // if it had not been typed. 0 clears it.
 void SetHotKey(char key, void (*action)());
+// While on, F4 ends the program wherever it reads a key (ReadKey,
+// KeyPressed) as ExitProgram(0) does: the end action runs and a listing is
+// sent or kept. A screen where F4 has a meaning of its own (the map
+// cursor) turns it off meanwhile. Gives whether it was on.
+bool SetEndKey(bool on);
 // Mouse clicks on the graphics screen of the window, while they are asked
 // for (the map cursor): each arrives as a key, 0 and kScanMouseClick
 // (kScanMouseDoubleClick for the second click of a double-click), and

@@ -100,6 +100,7 @@ void RunMapCursor() {
   StepKey = CursorStepKey::kF3;
   WriteReadoutText(kReadoutLatRow, Tr("ast"), 12);
   WriteReadoutText(kReadoutLonRow, Tr("ast"), 12);
+  const bool endKey = SetEndKey(false);  // F4 picks here
   do {
     // ReadKey waits for the key without spinning.
     ReadKeyEvent();
@@ -110,6 +111,7 @@ void RunMapCursor() {
     ToggleTargetMark();
     WriteReadoutText(kReadoutNameRow, locator.c_str(), 9);
   } while (State.KeySecond != kScanF4);
+  SetEndKey(endKey);
   State.CursorActive = false;
   AcceptMouseClicks(false);
   ToggleTargetMark();

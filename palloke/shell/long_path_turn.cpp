@@ -20,6 +20,12 @@ std::string OtherPathLetter() {
   return TrContext("  Toinen kohdepaikka  k/e ? ", "P");
 }
 
+std::string OtherPathHint(const std::string& letter) {
+  if (letter.empty()) return "";
+  // TRANSLATORS: at most 40 cells: after the question for another target, with the key before it
+  return " (" + letter + Tr(" = pitk\x84 tie)");
+}
+
 void TurnToOtherPath() {
   const bool toLongPath = !State.AntennaOnLongPath;
   const double previousBearing = State.RotatorBearing;

@@ -10,6 +10,9 @@ void ShowLongPath();
 // The letter of the question that turns the antenna the other way, or ""
 // when it cannot: no steering, or no target with a bearing.
 std::string OtherPathLetter();
+// What the question adds after itself so that the letter can be found
+// (" (P = pitk\x84 tie)"), or "" without a letter.
+std::string OtherPathHint(const std::string& letter);
 // Turns the antenna to the other path (the long one after the short one,
 // and back) with the turn of a new target, and marks which path it is on.
 void TurnToOtherPath();

@@ -1,4 +1,5 @@
 // PALLOKE: bearing, distance, path and sun for a target on a world map.
+#include <cstdio>
 #include <string>
 
 #include "common/info_options.h"
@@ -10,6 +11,7 @@
 #include "palloke/rotator/antenna_park.h"
 #include "palloke/rotator/rotator_settings.h"
 #include "palloke/shell/chart_command.h"
+#include "palloke/shell/data_folder_hint.h"
 #include "palloke/shell/follow_screen.h"
 #include "palloke/shell/startup.h"
 #include "platform/pc.h"
@@ -43,9 +45,10 @@ const char kKeys[] = TrNoop(
     "  turn of the antenna. F4 ends the program at the start screens and at\n"
     "  every question (the listing kept as at any other end).\n");
 
-// The program's last acts: the antenna to its park, and the reports of
-// the network inputs for standard error.
-std::string LastActs() { return LastRotatorActs() + FollowEndReport(); }
+// The program's last acts: the antenna to its park, the reports of the
+// network inputs for standard error, and the folder hint again (the first
+// one went by before the screens).
+std::string LastActs() { return LastRotatorActs() + FollowEndReport() + MissingDataFolderHint(); }
 
 }  // namespace
 
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   State.MapView = MapViewFromSettings();
   CheckRotatorSettings();
   CheckFollowSettings();
+  std::fputs(MissingDataFolderHint().c_str(), stderr);
   StartPc("palloke");
   SetProgramEndAction(LastActs);
   RunPalloke(argc, argv);

@@ -125,12 +125,12 @@ void AskForAnotherTarget() {
   ClearPromptRow2();
   ClearPromptRow1();
   // With steering, one more letter turns the antenna the other way round
-  // the great circle; the question is then asked again.
-  const auto ask = [] {
-    ClearPromptRow1();
-    WritePromptBuffered(Tr("  Toinen kohdepaikka  k/e ? "));
-  };
+  // the great circle; the question names it and is asked again after it.
   const std::string otherPath = OtherPathLetter();
+  const auto ask = [&otherPath] {
+    ClearPromptRow1();
+    WritePromptBuffered(Tr("  Toinen kohdepaikka  k/e ? ") + OtherPathHint(otherPath));
+  };
   const std::string letters = otherPath.empty() ? "EK" : "EKP";
   const std::string typed = TrContext("  Toinen kohdepaikka  k/e ? ", "EK") + otherPath;
   char answer;

@@ -43,6 +43,9 @@ void RunPalloke(int argc, char** argv) {
   }
   TextMode();
   TextColor(kYellow);
+  // "Ohjelman keskeytys painamalla F4": F4 ends the program at every
+  // question from the first screen on (the map cursor takes it as its pick).
+  SetEndKey(true);
   if (State.StartOption.Equals(kGridHelpOption)) {
     ShowGridHelp();
     GotoXY(79, 24);

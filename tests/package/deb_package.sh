@@ -55,6 +55,11 @@ mkdir -p "$HOME" "$work/run"
 (cd "$work/run" && PC_DISPLAY=headless PC_KEYS='{dump first}' PC_DUMP_DIR="$work/run" palloke R > /dev/null) || true
 grep -q '\* PALLOKE \*' "$work/run/first.txt" || fail "the installed palloke did not start"
 cmp "$HOME/.local/share/palloke/QRAC.DTA" /usr/share/palloke/data/QRAC.DTA || fail "no per-user data copy"
+for doc in PALLOKE.DOC KORTOHJE.DOC; do
+  cmp "$HOME/.local/share/palloke/$doc" "/usr/share/palloke/data/$doc" || fail "$doc not shipped and copied"
+done
+# The description says the dialogs' languages as they are.
+dpkg-query -W -f='${Description}' palloke | grep -q 'English or in Finnish' || fail "the description still says Finnish only"
 
 # LINKAARI from the PATH: a whole walk gives the listing of the source tree's test.
 golden="$top/tests/golden/linkaari"

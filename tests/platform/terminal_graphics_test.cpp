@@ -266,3 +266,92 @@ TEST(TerminalSymbols, AMarkShowsInItsOwnColourUntilErased) {
     CloseGraph();
   }
 }
+
+// The Linux console's font has no sextants: a mark's pieces are quadrants
+// there (block elements), and a terminal without Unicode shows a mark's
+// cells as stars.
+TEST(TerminalSymbols, MarksWithoutSextantsAreQuadrantsAndWithoutUnicodeStars) {
+  const auto isBlockElement = [](char32_t c) { return c >= U'\u2580' && c <= U'\u259F'; };
+  for (const bool unicode : {true, false}) {
+    OpenMapScreen();
+    {
+      const MarkScope mark(MarkKind::kPath, true);
+      SetColor(kLightGreen);
+      Line(100, 60, 180, 100);  // a diagonal stroke over the sea
+    }
+    SymbolPicture picture(SymbolColours::Ansi16Fg8Bg, false, unicode);
+    picture.Layout(80, 30, 8, 16);
+    std::vector<int> changed;
+    picture.Update(true, changed);
+    int marked = 0;
+    for (int row = 3; row <= 6; ++row)
+      for (int column = 12; column <= 22; ++column) {
+        const SymbolCell& cell = picture.Cell(column, row);
+        if (cell.Foreground != kAnsiWhite || cell.Character == U' ') continue;
+        ++marked;
+        if (unicode) EXPECT_TRUE(isBlockElement(cell.Character)) << column << "," << row;
+        else EXPECT_EQ(U'*', cell.Character) << column << "," << row;
+        EXPECT_EQ(kAnsiBlue, cell.Background) << column << "," << row;
+      }
+    EXPECT_GE(marked, 10) << "unicode " << unicode;
+    CloseGraph();
+  }
+}
+
+// Each row of text on its own grid row, in order, its words whole: where
+// the picture has fewer rows than the screen (80x24) and where it is
+// larger (120x40: the words spread out to their places on the picture).
+TEST(TerminalSymbols, TextRowsKeepTheirWordsAndTheirOrder) {
+  struct Case {
+    int Columns, Lines;
+  };
+  for (const Case& c : {Case{80, 24}, Case{120, 40}, Case{80, 30}}) {
+    OpenMapScreen();
+    const char* rows[] = {"Suunta kohteeseen  51.6", "JA1 / Japan", "AURINKO Nousu UTC 1931",
+                          "Antennin ohjaus: valmis"};
+    const int pcRows[] = {1, 2, 3, 25};
+    for (int i = 0; i < 4; ++i) {
+      GotoXY(3, pcRows[i]);
+      ConWrite(rows[i]);
+    }
+    SymbolPicture picture(SymbolColours::Indexed256, true, true);
+    picture.Layout(c.Columns, c.Lines, 8, 16);
+    std::vector<int> changed;
+    picture.Update(true, changed);
+    const std::string name = std::to_string(c.Columns) + "x" + std::to_string(c.Lines);
+    std::vector<std::string> found;
+    for (int row = 0; row < picture.Rows(); ++row) {
+      std::string text;
+      for (int column = 0; column < picture.Columns(); ++column) {
+        const char32_t ch = picture.Cell(column, row).Character;
+        text += ch < 0x80 ? static_cast<char>(ch) : '#';
+      }
+      for (const char* want : rows)
+        for (const std::string word :
+             {std::string(want).substr(0, 6), std::string(want).substr(std::string(want).rfind(' ') + 1)})
+          if (text.find(word) != std::string::npos && (found.empty() || found.back() != want)) found.push_back(want);
+    }
+    EXPECT_EQ((std::vector<std::string>(rows, rows + 4)), found) << name;
+    // The words as on the screen, whole; spread out only where there is room.
+    const auto rowWith = [&](const std::string& word) {
+      for (int row = 0; row < picture.Rows(); ++row) {
+        std::string text;
+        for (int column = 0; column < picture.Columns(); ++column) {
+          const char32_t ch = picture.Cell(column, row).Character;
+          text += ch < 0x80 ? static_cast<char>(ch) : '#';
+        }
+        if (text.find(word) != std::string::npos) return text;
+      }
+      return std::string();
+    };
+    if (c.Columns == 80) {
+      EXPECT_NE(std::string::npos, rowWith("Antennin ohjaus: valmis").find("Antennin ohjaus: valmis")) << name;
+      EXPECT_NE(std::string::npos, rowWith("Suunta").find("Suunta kohteeseen  51.6")) << name;
+    } else {
+      const std::string row = rowWith("Suunta");
+      EXPECT_NE(std::string::npos, row.find("Suunta kohteeseen")) << name;
+      EXPECT_GT(row.find("51.6"), row.find("kohteeseen") + 12) << name << ": " << row;
+    }
+    CloseGraph();
+  }
+}

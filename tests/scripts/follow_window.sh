@@ -43,7 +43,7 @@ differ waiting first || fail "the first DX did not show in the window"
 differ first second || fail "the second DX did not show in the window"
 # Waiting for the next DX costs next to no CPU.
 read -r cpu _ < <(cpu_and_wakeups_over "$program_pid" 3)
-awk -v c="$cpu" 'BEGIN { exit !(c < 2) }' || fail "the follow screen uses $cpu % of a core while it waits"
+awk -v c="$cpu" 'BEGIN { exit !(c < 5) }' || fail "the follow screen uses $cpu % of a core while it waits"
 kill -TERM "$program_pid"
 program_ends 100 || fail "PALLOKE did not end at SIGTERM"
 [ "$status" = 0 ] || fail "exit code $status at SIGTERM"

@@ -26,11 +26,8 @@ listen_port=$($udp freeport)
 rotator_port=$($udp freeport tcp)
 
 # WSJT-X as a new user sets it up: station, and the UDP server to report to.
-# A rig name of its own (its settings file is named after it): WSJT-X runs
-# one instance a rig name on a machine, and another may be running.
-rig="palloke-test-$$"
 mkdir -p "$work/home/.config" "$work/run"
-cat >"$work/home/.config/WSJT-X - $rig.ini" <<EOF
+cat >"$work/home/.config/WSJT-X.ini" <<EOF
 [Configuration]
 MyCall=OH2XYZ
 MyGrid=KP20LE
@@ -40,14 +37,15 @@ UDPServerPort=$listen_port
 EOF
 start_xvfb "$work"
 (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-   XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb wsjtx --rig-name="$rig" \
+   XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/run" QT_QPA_PLATFORM=xcb wsjtx \
    >"$work/wsjtx.log" 2>&1) &
 wsjtx_pid=$!
-# WSJT-X's own UDP port (it takes Configure there), found by its process:
-# another WSJT-X may run on the machine.
+# WSJT-X's own UDP port (it takes Configure there); only its process has it
+# (this one's: other runs of WSJT-X may share the machine).
 wsjtx_port=
 for _ in $(seq 300); do
-  wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v ours="pid=$wsjtx_pid," 'index($0, ours) {print $4}' | sed 's/.*://' | head -1)
+  wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v pid="pid=$wsjtx_pid," '/"wsjtx"/ && index($0, pid) {print $4}' |
+    sed 's/.*://' | head -1)
   [ -n "$wsjtx_port" ] && break
   sleep 0.1
 done
@@ -113,7 +111,7 @@ dx_shown() {
   PANE_WAIT_TENTHS=20 wait_for "$2"
   PANE_WAIT_TENTHS=1 wait_for "$1"
 }
-$udp configure "$wsjtx_port" JA1XYZ PM95 "WSJT-X - $rig"
+$udp configure "$wsjtx_port" JA1XYZ PM95
 dx_shown JA1XYZ "Suunta kohteeseen  52.2 etaisyys  7798 km  locator: PM95MM"
 wait_for "JA1 / Japan ITU: 45 CQ: 25"
 wait_for "Aurinko UTC"
@@ -121,14 +119,14 @@ azimuth_reaches 52.20
 wait_for "Antennin ohjaus: Suuntaohjaus valmis"
 
 $udp garbage 127.0.0.1 "$listen_port"
-$udp configure "$wsjtx_port" VK2ABC QF56 "WSJT-X - $rig"
+$udp configure "$wsjtx_port" VK2ABC QF56
 dx_shown VK2ABC "Suunta kohteeseen  77.3 etaisyys 15143 km  locator: QF56MM"
 wait_for "VK2 / Australia ITU: 59 CQ: 30"
 azimuth_reaches 77.30
 
 # The same DX three more times: WSJT-X sends its Status again, nothing moves.
 for _ in 1 2 3; do
-  $udp configure "$wsjtx_port" VK2ABC QF56 "WSJT-X - $rig"
+  $udp configure "$wsjtx_port" VK2ABC QF56
   sleep 1.5
 done
 [ "$(position_commands)" = 2 ] || fail "$(position_commands) position commands reached rotctld, not 2"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # cmake --install puts the programs, data and manual pages in place; the
-# installed launcher copies the shipped data to a per-user folder once and
-# never overwrites the user's own files there.
+# installed launcher copies the shipped data to a per-user folder, replaces
+# there an unchanged copy of an older shipped file with the new one, never
+# the user's own files, and starts in every state of the environment: a
+# dangling link in the folder, no HOME, reached through a link, a folder
+# that cannot be made (the shipped data then, read-only), a relative
+# XDG_DATA_HOME (ignored).
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/test_tools.sh"
 work=$(mktemp -d)
@@ -9,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$BUILD_DIR" --prefix "$work/prefix" > /dev/null
 for file in bin/palloke bin/linkaari bin/dta libexec/palloke/palloke share/man/man1/palloke.1 \
             share/man/man1/linkaari.1 share/applications/palloke.desktop share/palloke/data/QRAC.DTA \
-            share/palloke/data/KARPISTE.DTA share/palloke/data/SOURCES.md share/locale/en/LC_MESSAGES/palloke.mo \
+            share/palloke/data/KARPISTE.DTA share/palloke/data/SOURCES.md share/palloke/data/PALLOKE.DOC \
+            share/palloke/data/KORTOHJE.DOC share/palloke/data/SHIPPED.sha256 share/locale/en/LC_MESSAGES/palloke.mo \
             share/doc/palloke/palloke.conf.example; do
   [ -e "$work/prefix/$file" ] || fail "not installed: $file"
 done
@@ -17,18 +22,55 @@ export HOME="$work/home"
 unset XDG_DATA_HOME PALLOKE_DATA XDG_CONFIG_HOME
 mkdir -p "$HOME"
 printf '{dump first}' > "$work/keys"
+# run [LAUNCHER]: the launcher (bin/palloke unless named) to the first screen;
+# its messages in $work/stderr.
 run() {
-  (cd "$work" && PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" "$work/prefix/bin/palloke" R >/dev/null) || true
+  rm -f "$work/first.txt"
+  (cd "$work" && PC_DISPLAY=headless PC_KEYS="$work/keys" PC_DUMP_DIR="$work" "${1:-$work/prefix/bin/palloke}" R \
+     >/dev/null 2>"$work/stderr") || true
+  grep -q '\* PALLOKE \*' "$work/first.txt" 2>/dev/null || { cat "$work/stderr"; fail "the launcher did not start PALLOKE"; }
 }
 run
 userdata="$HOME/.local/share/palloke"
-cmp -s "$userdata/QRAC.DTA" "$SOURCE_DIR/data/QRAC.DTA" || fail "shipped data not copied"
-grep -q '\* PALLOKE \*' "$work/first.txt" || fail "the launcher did not start PALLOKE"
-# The user's own station file stays across a new install and start.
+for file in QRAC.DTA PALLOKE.DOC KORTOHJE.DOC; do
+  cmp -s "$userdata/$file" "$SOURCE_DIR/data/$file" || fail "shipped $file not copied"
+done
+[ -s "$work/stderr" ] && fail "the launcher spoke on a normal start: $(cat "$work/stderr")"
+# A new package: a file of the user's own stays, an unchanged copy of the
+# older shipped file is replaced by the new one.
 printf 'own' > "$userdata/QTH.DTA"
 cmake --install "$BUILD_DIR" --prefix "$work/prefix" > /dev/null
+shipped="$work/prefix/share/palloke/data"
+for file in QTH.DTA QRAC.DTA; do cp "$shipped/$file" "$work/$file.new" && printf 'X' >> "$work/$file.new"; done
+cp "$work/QTH.DTA.new" "$shipped/QTH.DTA"
+cp "$work/QRAC.DTA.new" "$shipped/QRAC.DTA"
+cp "$userdata/CALLAND.DTA" "$work/calland.own" && printf 'mine' >> "$userdata/CALLAND.DTA"
+printf 'X' >> "$shipped/CALLAND.DTA"
 run
 [ "$(cat "$userdata/QTH.DTA")" = own ] || fail "the user's QTH.DTA was overwritten"
+cmp -s "$userdata/QRAC.DTA" "$work/QRAC.DTA.new" || fail "the unchanged old QRAC.DTA was not replaced by the new one"
+cmp -s "$userdata/CALLAND.DTA" <(cat "$work/calland.own"; printf 'mine') || fail "a CALLAND.DTA the user changed was replaced"
+ls "$userdata" | grep -q '\.new\.' && fail "a temporary copy was left: $(ls "$userdata")"
+
+# A dangling link in the folder: the launcher starts and leaves it.
+rm "$userdata/QTH.DTA" && ln -s "$work/gone/QTH.DTA" "$userdata/QTH.DTA"
+run
+[ -L "$userdata/QTH.DTA" ] && [ ! -e "$work/gone" ] || fail "the dangling QTH.DTA link was followed or removed"
+grep -q 'QTH.DTA is a link to a missing file' "$work/stderr" || fail "the dangling link is not told: $(cat "$work/stderr")"
+rm "$userdata/QTH.DTA"
+# Reached through a link (a user's ~/bin/palloke): the prefix is the launcher's own.
+ln -s "$work/prefix/bin/palloke" "$work/palloke-link"
+run "$work/palloke-link"
+# A relative XDG_DATA_HOME is ignored: the folder under HOME is used.
+(cd "$work" && XDG_DATA_HOME=relative run)
+[ -e "$work/relative" ] && fail "a relative XDG_DATA_HOME was used"
+[ -e "$userdata/QTH.DTA" ] || fail "with a relative XDG_DATA_HOME the folder under HOME was not used"
+# No HOME, and a data folder that cannot be made: the shipped data, read-only, said so.
+for setting in "-u HOME" "XDG_DATA_HOME=$work/prefix/bin/palloke/below-a-file"; do
+  (export PC_KEYS="$work/keys"; env $setting bash -c "$(declare -f run fail); work='$work'; run")
+  grep -q "the shipped data in $shipped are used, read-only" "$work/stderr" ||
+    fail "env $setting: the shipped data not named: $(cat "$work/stderr")"
+done
 # PALLOKE_DATA names another folder: no copy, and a missing file there is reported.
 mkdir -p "$work/other"
 printf 'xxxEE' > "$work/keys"

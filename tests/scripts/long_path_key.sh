@@ -36,7 +36,9 @@ keys="K1{Enter}xx${target}abc{dump asked}P{dump long}p{dump short}E"
 run stucklong sim:speed=0,start=85 "$keys"
 run stuckshort sim:speed=0,start=212 "$keys"
 for dump in asked long short; do
-  [ "$(row "$work/stucklong/$dump.txt" 1)" = "  Toinen kohdepaikka  k/e ?" ] || fail "$dump: the question is not asked again"
+  # With steering the question names its key.
+  [ "$(row "$work/stucklong/$dump.txt" 1)" = "  Toinen kohdepaikka  k/e ?  (P = pitkä tie)" ] ||
+    fail "$dump: the question is not asked again with its key: '$(row "$work/stucklong/$dump.txt" 1)'"
 done
 [ "$(row "$work/stucklong/asked.txt" 22)" = "$line" ] || fail "no long-path line: '$(row "$work/stucklong/asked.txt" 22)'"
 [ "$(row "$work/stucklong/long.txt" 22)" = "$line ◄" ] || fail "no long-path mark: '$(row "$work/stucklong/long.txt" 22)'"
@@ -82,12 +84,15 @@ to_rotator='xxxNYKP20LEx2{Enter}' LC_ALL=C.UTF-8 LANGUAGE=en \
   fail "English line: '$(row "$work/english/asked.txt" 22)'"
 cmp -s "$work/english/asked.txt" "$work/english/p.txt" || fail "P in English changed the screen"
 [ "$(row "$work/english/long.txt" 22)" = '     Long path 119.7  33386 km ◄' ] || fail "L in English did not turn"
+[ "$(row "$work/english/asked.txt" 1)" = '  Another target  y/n ?  (L = long path)' ] ||
+  fail "English question: '$(row "$work/english/asked.txt" 1)'"
 
 # Without steering, or for a target without a bearing (the station's own
 # locator), P is a key like any other: nothing changes.
 run nosteering none "E${target}abc{dump asked}P{dump afterp}E"
 [ "$(row "$work/nosteering/asked.txt" 22)" = "$line" ] || fail "no long-path line without steering"
 cmp -s "$work/nosteering/asked.txt" "$work/nosteering/afterp.txt" || fail "P without steering changed the screen"
+[ "$(row "$work/nosteering/asked.txt" 1)" = "  Toinen kohdepaikka  k/e ?" ] || fail "a key named without steering"
 run samespot sim "K1{Enter}xxEK1993{Enter}6{Enter}21{Enter}EMLKKP20LEabc{dump asked}P{dump afterp}E"
 [ "$(row "$work/samespot/asked.txt" 22)" = "" ] || fail "a long-path line for the station itself"
 cmp -s "$work/samespot/asked.txt" "$work/samespot/afterp.txt" || fail "P for a target without a bearing changed the screen"

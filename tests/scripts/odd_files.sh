@@ -44,11 +44,13 @@ chmod 000 "$work/closed"
 station closed "$work/closed" "Permission denied" as-user
 chmod 755 "$work/closed"
 station notfolder "$SOURCE_DIR/data/QTH.DTA" "Not a directory"
-# A missing file is simply missing: no reason to add.
+# A missing file is simply missing: no reason to add, only (the folder
+# holding no data file at all) where the data was looked for.
 mkdir -p "$work/empty"
 set +e
 (cd "$work/empty" && PALLOKE_DATA="$work/empty" PC_DISPLAY=headless PC_KEYS=xxxEE PC_DUMP_DIR=. \
    timeout 10 "$BUILD_DIR/palloke" R > /dev/null 2> err)
 set -e
-[ ! -s "$work/empty/err" ] || fail "missing file: stderr $(cat "$work/empty/err")"
+grep -v -e '^palloke: the data folder .* holds none of the data files\.$' -e '^  ' "$work/empty/err" &&
+  fail "missing file: stderr $(cat "$work/empty/err")"
 echo "odd data files: all refused without a wait"

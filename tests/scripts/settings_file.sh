@@ -11,6 +11,9 @@ export XDG_CONFIG_HOME="$work/config"
 conf="$XDG_CONFIG_HOME/palloke/palloke.conf"
 mkdir -p "$XDG_CONFIG_HOME/palloke"
 unset PC_ADAPTER PC_PRINTER PALLOKE_DATA PC_LPT1 PC_LPT2 PALLOKE_ROTATOR_TIMEOUT
+# A data file in the folder the runs start in, so that standard error holds
+# the refusals alone (a folder without any gets a line on where the data is).
+cp "$SOURCE_DIR/data/QTH.DTA" "$work/"
 
 # adapter ENV ARGS...: the adapter the start screen reports.
 adapter() {

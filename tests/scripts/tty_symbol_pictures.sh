@@ -33,9 +33,16 @@ check() { python3 "$SOURCE_DIR/tests/scripts/tty_symbol_pictures.py" "$PICTURES"
 
 start_keys=(x x x E K K P 2 0 L E x 2 Enter E)
 sun_date=(E K 1 9 9 3 Enter 6 Enter 2 1 Enter)
+# new_server: the last pane's tmux server gone (it takes a moment to end;
+# a new one started meanwhile may be taken down with it), its socket too.
+new_server() {
+  tm kill-server 2>/dev/null || true
+  for _ in $(seq 50); do tm list-sessions >/dev/null 2>&1 || break; sleep 0.1; done
+  rm -f "$work/tmux.socket"
+}
 # show COLUMNS ROWS TERM: PALLOKE's title in a new pane of that size.
 show() {
-  tm kill-server 2>/dev/null || true
+  new_server
   start_pane "$1" "$2" "$3"
   run "PC_TERM_GRAPHICS=symbols PC_CLOCK=2026-06-21T14:00:05 $BUILD_DIR/palloke R; echo EXIT=\$?"
   wait_for "* PALLOKE *"
@@ -92,7 +99,7 @@ if command -v rotctld >/dev/null || [ "${CI:-}" = true ]; then
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   rotctld -m 1 -T 127.0.0.1 -t "$port" >/dev/null 2>&1 &
   daemon=$!
-  tm kill-server 2>/dev/null || true
+  new_server
   start_pane 80 24 xterm-256color
   run "PC_TERM_GRAPHICS=symbols PC_LPT1=rotctld:127.0.0.1:$port PC_CLOCK=2026-06-21T14:00:05 $BUILD_DIR/palloke R; echo EXIT=\$?"
   wait_for "* PALLOKE *"

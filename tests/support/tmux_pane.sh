@@ -4,6 +4,14 @@
 # terminal is sane again.
 
 tm() { tmux -S "$work/tmux.socket" "$@"; }
+# new_session CONFIG ARGS...: tmux new-session ARGS with that config file; a
+# server still ending from a kill-server just before takes the first try
+# with it ("server exited unexpectedly"), so a failed try is made once more.
+new_session() {
+  local config=$1
+  shift
+  tm -f "$config" new-session "$@" 2>/dev/null || { sleep 0.5; tm -f "$config" new-session "$@"; }
+}
 
 # start_pane COLUMNS ROWS TERM [NAME=VALUE...]: the shell in a pane of that
 # size; NAME=VALUE (LANG=C, PATH=...) in its environment instead of ours.
@@ -11,7 +19,7 @@ start_pane() {
   local more=""
   [ $# -le 3 ] || more=$(printf '%q ' "${@:4}")
   unset PC_DISPLAY TMUX
-  tm -f /dev/null new-session -d -s main -x "$1" -y "$2" \
+  new_session /dev/null -d -s main -x "$1" -y "$2" \
     "env -i PATH=\"$PATH\" ASAN_OPTIONS=\"${ASAN_OPTIONS:-}\" HOME=\"$work\" TERM=$3 LANG=C.UTF-8 PS1='READY\$ ' ${more}bash --norc --noprofile -i"
   tm set-option -t main window-size manual
 }
@@ -22,7 +30,7 @@ start_program_pane() {
   tm kill-server 2>/dev/null || true
   unset TMUX
   echo "set -g remain-on-exit on" >"$work/tmux.conf"
-  tm -f "$work/tmux.conf" new-session -d -s main -x "$1" -y "$2" "$3"
+  new_session "$work/tmux.conf" -d -s main -x "$1" -y "$2" "$3"
 }
 # pane_dead: the program of the pane has ended.
 pane_dead() { [ "$(tm display-message -p -t main '#{pane_dead}')" = 1 ]; }
