@@ -46,7 +46,7 @@ read -r cpu _ < <(cpu_and_wakeups_over "$program_pid" 3)
 awk -v c="$cpu" 'BEGIN { exit !(c < 5) }' || fail "the follow screen uses $cpu % of a core while it waits"
 kill -TERM "$program_pid"
 program_ends 100 || fail "PALLOKE did not end at SIGTERM"
-[ "$status" = 0 ] || fail "exit code $status at SIGTERM"
+[ "$status" = 0 ] || { cat "$work/stderr"; fail "exit code $status at SIGTERM"; }
 grep -qF "palloke: WSJT-X: 1 datagrams ignored (1 not of the protocol" "$work/stderr" ||
   fail "no report of the garbage datagram: $(cat "$work/stderr")"
 echo "follow window: all passed"
