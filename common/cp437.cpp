@@ -112,6 +112,18 @@ std::string Utf8ToCp437(const std::string& utf8) {
   return out;
 }
 
+std::string VisibleUtf8(const std::string& utf8) {
+  std::string shown;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const size_t start = pos;
+    const char32_t c = NextUtf8(utf8, pos);
+    const bool invalid = c == 0xFFFD && utf8.compare(start, pos - start, "\xEF\xBF\xBD") != 0;
+    if (invalid || c < 32 || c == 127 || (c >= 0x80 && c < 0xA0)) shown += '?';
+    else shown.append(utf8, start, pos - start);
+  }
+  return shown;
+}
+
 std::string VisibleText(const std::string& cp437, size_t room) {
   std::string shown = cp437.substr(0, room);
   for (char& c : shown) {

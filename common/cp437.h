@@ -23,6 +23,10 @@ char32_t NextUtf8(const std::string& text, size_t& pos);
 // byte (below 32, and 127) becomes '?', so none can move the cursor, ring
 // the bell or start an escape sequence; at most `room` characters are kept.
 std::string VisibleText(const std::string& cp437, size_t room = std::string::npos);
+// The same for a UTF-8 text bound for standard error (a setting's value, a
+// path, a field of a file): control characters (C0, DEL and C1) and bytes
+// that are not UTF-8 become '?'; the other characters stay as they are.
+std::string VisibleUtf8(const std::string& utf8);
 
 // A text written in the source as UTF-8, in the CP437 bytes of the screen
 // and the files: Cp437("Käytä") gives "K\x84yt\x84".

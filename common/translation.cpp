@@ -3,13 +3,18 @@
 #include <libintl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+#include <cctype>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
+#include <vector>
 
+#include "common/catalog_check.h"
 #include "common/cp437.h"
 
 #ifndef PALLOKE_LOCALEDIR
@@ -135,6 +140,56 @@ void FollowLanguage(const std::string& folder, const std::string& domain) {
   setenv("LANGUAGE", chosen.c_str(), 1);
 }
 
+// The names gettext tries for a locale or LANGUAGE entry
+// ll_CC.codeset@modifier: the language with any of the other parts, the
+// codeset also in its normalized form (utf8).
+std::vector<std::string> CatalogNamesOf(const std::string& entry) {
+  const size_t at = entry.find('@');
+  const std::string modifier = at == std::string::npos ? "" : entry.substr(at);
+  const std::string rest = entry.substr(0, at);
+  const size_t dot = rest.find('.');
+  const std::string codeset = dot == std::string::npos ? "" : rest.substr(dot);
+  const std::string territoryPart = rest.substr(0, dot);
+  const size_t underscore = territoryPart.find('_');
+  const std::string language = territoryPart.substr(0, underscore);
+  const std::string territory = underscore == std::string::npos ? "" : territoryPart.substr(underscore);
+  std::string normalized = codeset.empty() ? "" : ".";
+  for (const char c : codeset)
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      normalized += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::vector<std::string> names;
+  for (const std::string& t : {territory, std::string()})
+    for (const std::string& c : {codeset, normalized, std::string()})
+      for (const std::string& m : {modifier, std::string()}) names.push_back(language + t + c + m);
+  return names;
+}
+
+// A catalog gettext would open that is not whole (cut short, offsets past
+// its end, a FIFO) would crash or stop the program in the C library: then
+// no catalog is used, and standard error says why. True when all is well.
+bool CatalogsAreWhole(const std::string& folder, const std::string& domain) {
+  std::string entries = NonEmptyEnv("LANGUAGE") ? NonEmptyEnv("LANGUAGE") : "";
+  if (const char* messages = std::setlocale(LC_MESSAGES, nullptr)) entries += std::string(":") + messages;
+  for (size_t start = 0; start <= entries.size();) {
+    size_t end = entries.find(':', start);
+    if (end == std::string::npos) end = entries.size();
+    const std::string entry = entries.substr(start, end - start);
+    start = end + 1;
+    if (entry.empty() || entry.find('/') != std::string::npos || IsCLocaleVariant(entry.c_str())) continue;
+    for (const std::string& name : CatalogNamesOf(entry)) {
+      const std::string path = folder + "/" + name + "/LC_MESSAGES/" + domain + ".mo";
+      struct stat info {};
+      if (lstat(path.c_str(), &info) != 0) continue;
+      const std::string problem = CatalogProblem(path);
+      if (problem.empty()) continue;
+      std::fprintf(stderr, "%s: the message catalog %s %s; it is not used\n", program_invocation_short_name,
+                   VisibleUtf8(path).c_str(), problem.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* Tr(const char* finnishCp437) {
@@ -162,6 +217,7 @@ void StartTranslations(const char* domainOrProgram) {
   std::setlocale(LC_MESSAGES, "");
   const std::string folder = CatalogFolder();
   FollowLanguage(folder, domainOrProgram);
+  if (!CatalogsAreWhole(folder, domainOrProgram)) return;
   textDomain = domainOrProgram;
   bindtextdomain(domainOrProgram, folder.c_str());
   bind_textdomain_codeset(domainOrProgram, "UTF-8");

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/cp437.h"
 #include "platform/pc.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 std::string Complaints;
 
 void Complain(const std::string& path, const char* reason) {
-  Complaints += std::string(program_invocation_short_name) + ": " + path + ": " + reason + "\n";
+  Complaints += std::string(program_invocation_short_name) + ": " + VisibleUtf8(path) + ": " + reason + "\n";
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ int64_t ClockSetting(const char* programName) {
   if (clock.empty()) return 0;
   const int64_t start = ParseClockSetting(clock);
   if (start == 0) {
-    std::fprintf(stderr, "%s: PC_CLOCK: '%s' is not a date and time YYYY-MM-DDTHH:MM:SS\n", programName, clock.c_str());
+    std::fprintf(stderr, "%s: PC_CLOCK: '%s' is not a date and time YYYY-MM-DDTHH:MM:SS\n", programName,
+                 VisibleUtf8(clock).c_str());
     std::exit(2);
   }
   return start;

@@ -53,7 +53,7 @@ void CheckRotatorMode() {
   }
 }
 
-bool AntennaTurn::Start() {
+bool AntennaTurn::Start(bool eitherEnd) {
   Rotator& rotator = SteeredRotator();
   running_ = false;
   if (!rotator.Ready()) return false;
@@ -66,7 +66,7 @@ bool AntennaTurn::Start() {
   }
   CheckRotatorMode();
   if (Steering.Mode != RotatorModeKind::kAutomatic) return false;
-  if (!StartTurnToBearing(rotator, State.RotatorBearing)) return false;
+  if (!StartTurnToBearing(rotator, State.RotatorBearing, eitherEnd)) return false;
   running_ = true;
   startMs_ = ClockMs();
   timeoutMs_ = RotatorTimeoutMs();

@@ -27,8 +27,9 @@ class AntennaTurn {
  public:
   // Starts the turn to State.RotatorBearing, or makes the set-up's check,
   // as TurnAntenna does; true when a turn is under way. Again during a
-  // turn, aims it anew.
-  bool Start();
+  // turn, aims it anew. With `eitherEnd` the beam's back end will do too
+  // (a bidirectional antenna).
+  bool Start(bool eitherEnd = false);
   // Every kTurnBlinkHalfMs: blanks the blinking word, or asks the rotator
   // and ends the turn (arrival, time-out, a rotator lost, manual) with its
   // message; true while the turn goes on.

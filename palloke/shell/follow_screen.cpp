@@ -12,12 +12,17 @@
 #include "palloke/follow/follow_inputs.h"
 #include "palloke/geodesy/angles.h"
 #include "palloke/geodesy/bearing.h"
+#include "palloke/map/heading_line.h"
 #include "palloke/map/long_path_line.h"
 #include "palloke/map/map_markers.h"
 #include "palloke/places/call_entity.h"
 #include "palloke/places/country_search.h"
 #include "palloke/program_state.h"
+#include "palloke/rotator/antenna_aim.h"
 #include "palloke/rotator/antenna_turning.h"
+#include "palloke/rotator/logger_ports.h"
+#include "palloke/rotator/rotator_settings.h"
+#include "palloke/rotator/steered_rotator.h"
 #include "palloke/shell/long_path_turn.h"
 #include "palloke/shell/main_loop.h"
 #include "palloke/sun/clock.h"
@@ -44,6 +49,8 @@ constexpr int kClockStepMs = 100;
 constexpr int kTurnRetryMs = 1000;
 // The longest wait when nothing on the screen runs by the clock.
 constexpr int kIdleWaitMs = 1000;
+// The cells of a readout row (ClearReadoutRows blanks as many).
+constexpr size_t kReadoutTextCells = 16;
 
 // The DX counted and not yet shown (while held, the last one).
 DxFollower& Follower() {
@@ -74,6 +81,13 @@ class FollowScreen {
   void TurnToShownTarget();
   bool HandleKey();
   int NextWaitMs() const;
+  void OpenLoggerInputs();
+  void TakeLoggerRequests();
+  void ActOnLogger(const LoggerRequest& request);
+  void ShowLoggerHeading(LoggerKind from, double bearingDeg);
+  void TurnForLogger(double bearingDeg, bool eitherEnd);
+  void StopForLogger();
+  bool HeadingNow(double& bearingDeg);
 
   FollowInputs inputs_;
   bool held_ = false;
@@ -136,6 +150,8 @@ void FollowScreen::RemoveShownTarget() {
 
 void FollowScreen::ShowDx(const FollowedDx& dx) {
   RemoveShownTarget();
+  // The DX takes over from a logger's heading.
+  EraseHeadingLine();
   double latDeg = dx.Grid.LatDeg, lonDeg = dx.Grid.LonDeg;
   const CallEntity entity = EntityOfCall(dx.Call);
   const bool onEntity = !dx.Grid.Valid;
@@ -242,6 +258,78 @@ int FollowScreen::NextWaitMs() const {
   return static_cast<int>(wait);
 }
 
+// The loggers' rotor ports, open from the first follow screen to the end;
+// what came while another screen showed is counted, not acted on.
+void FollowScreen::OpenLoggerInputs() {
+  OpenLoggerPorts();
+  std::vector<LoggerRequest> away;
+  TakeLoggerPackets(false, 0, away);
+  std::string problems;
+  for (const std::string& problem : LoggerPortProblems()) problems += (problems.empty() ? "" : "  ") + problem;
+  if (!problems.empty()) WritePromptAt(3, State.PromptRow3, VisibleText(problems, kScreenColumns - 4));
+}
+
+// Where the antenna points as a bearing: the rotator's reading, else (the
+// card) where it was last sent; nothing without steering.
+bool FollowScreen::HeadingNow(double& bearingDeg) {
+  if (!State.RotatorEnabled) return false;
+  double azimuth = 0;
+  bearingDeg = SteeredRotator().Position(azimuth) ? BearingOfAzimuth(azimuth) : State.RotatorBearing;
+  return true;
+}
+
+void FollowScreen::TakeLoggerRequests() {
+  double heading = 0;
+  const bool known = HeadingNow(heading);
+  std::vector<LoggerRequest> requests;
+  TakeLoggerPackets(true, heading, requests);
+  for (const LoggerRequest& request : requests) ActOnLogger(request);
+  if (known && HeadingNow(heading)) SendLoggerHeading(heading, ClockMs());
+}
+
+void FollowScreen::ActOnLogger(const LoggerRequest& request) {
+  const RotorRequest& asked = request.Request;
+  double parkDeg = 0;
+  switch (asked.Kind) {
+    case RotorRequestKind::kTurn:
+      ShowLoggerHeading(request.From, asked.BearingDeg);
+      TurnForLogger(asked.BearingDeg, asked.Bidirectional);
+      break;
+    case RotorRequestKind::kStop: StopForLogger(); break;
+    case RotorRequestKind::kPark:
+      if (!ParkBearingSetting(parkDeg)) break;
+      ShowLoggerHeading(request.From, parkDeg);
+      TurnForLogger(parkDeg, false);
+      break;
+    case RotorRequestKind::kPositionQuery: break;  // answered by the port
+  }
+}
+
+// The heading's great circle on the map and its line in the box.
+void FollowScreen::ShowLoggerHeading(LoggerKind from, double bearingDeg) {
+  DrawHeadingLine(bearingDeg);
+  std::string line = LoggerBoxLine(from, bearingDeg);
+  line.resize(kReadoutTextCells, ' ');
+  WriteReadoutText(kReadoutNoteRow, line.c_str());
+}
+
+void FollowScreen::TurnForLogger(double bearingDeg, bool eitherEnd) {
+  if (!State.RotatorEnabled) return;
+  State.RotatorBearing = bearingDeg;
+  if (turn_.Start(eitherEnd)) nextTurnStepMs_ = ClockMs() + kTurnBlinkHalfMs;
+}
+
+// A logger's stop stops the antenna also after the wait for it has ended
+// (a turn that timed out may still be under way).
+void FollowScreen::StopForLogger() {
+  if (turn_.Running()) {
+    turn_.Stop();
+    return;
+  }
+  double stoppedAtDeg = 0;
+  if (State.RotatorEnabled) StopTurn(SteeredRotator(), stoppedAtDeg);
+}
+
 void FollowScreen::Run() {
   FollowInput wsjtx;
   wsjtx.Name = "WSJT-X";
@@ -252,9 +340,11 @@ void FollowScreen::Run() {
   inputs_.OpenAll();
   ShowWaiting();
   ShowStatus();
+  OpenLoggerInputs();
   for (;;) {
-    const bool key = WaitForKeyOrDatagram(NextWaitMs());
+    const bool key = WaitForKeyOrDatagram(NextWaitMs(), LoggerPortDescriptors());
     inputs_.TakeWaiting(ClockMs());
+    TakeLoggerRequests();
     if (key && !HandleKey()) break;
     while (const std::optional<FollowedDx> dx = Follower().TakeCounted(ClockMs())) {
       if (held_) heldBack_ = dx;
@@ -269,6 +359,7 @@ void FollowScreen::Run() {
     if (State.RealTimeMode && targetShown_) ShowRealTimeClock(shownSecond_);
   }
   inputs_.CloseAll();
+  EraseHeadingLine();
   EraseSunOverlay();
   GotoXY(kStatusColumn, kStatusRow);
   WritePrompt(std::string(kScreenColumns - kStatusColumn, ' '));

@@ -1,16 +1,18 @@
 // The headless backend: keys from a script (PC_KEYS), a virtual clock that
 // delays advance at once, screens dumped to files (PC_DUMP_DIR).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
+#include "common/cp437.h"
 #include "platform/backend.h"
 #include "platform/backends/key_script.h"
 #include "platform/backends/screen_dump.h"
@@ -24,6 +26,40 @@ constexpr int kScriptExhaustedExit = 3;
 // waiting too: after this much virtual time it is ended like one that reads.
 constexpr int64_t kExhaustedPollLimitMs = 300000;
 
+// A key script is a few kB; one of many MB is no key script (/dev/zero).
+constexpr off_t kKeyScriptLimitBytes = 4 << 20;
+
+// The key script in the file `path` names, into `script`; nothing when no
+// such file can be opened (the value is then the script itself). A
+// folder, a FIFO or a device, or a file too large, ends the program with
+// code 2, as a bad setting does; a FIFO is not waited on.
+void ReadKeyScriptFile(const std::string& programName, const char* path, std::string& script) {
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  const char* problem = nullptr;
+  if (fstat(fd, &info) != 0) problem = "cannot be read";
+  else if (S_ISDIR(info.st_mode)) problem = "names a folder, not a key script";
+  else if (!S_ISREG(info.st_mode)) problem = "names a file that is not a regular file (a FIFO or a device)";
+  else if (info.st_size > kKeyScriptLimitBytes) problem = "names a file larger than 4 MB, no key script";
+  std::string content;
+  char buffer[65536];
+  for (ssize_t n = 0; !problem && (n = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || content.size() + static_cast<size_t>(n) > static_cast<size_t>(kKeyScriptLimitBytes)) {
+      problem = n < 0 ? "cannot be read" : "names a file larger than 4 MB, no key script";
+      break;
+    }
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (problem) {
+    std::fprintf(stderr, "%s: PC_KEYS %s: %s\n", programName.c_str(), problem, VisibleUtf8(path).c_str());
+    std::exit(2);
+  }
+  script = content;
+}
+
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(const std::string& programName) {
@@ -31,23 +67,13 @@ class HeadlessBackend : public Backend {
     // script itself (PC_KEYS='x{dump a}'), which suits one-line runs.
     const char* keys = std::getenv("PC_KEYS");
     if (keys && *keys) {
-      struct stat info;
-      if (stat(keys, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "%s: PC_KEYS names a folder, not a key script: %s\n", programName.c_str(), keys);
-        std::exit(2);
-      }
-      std::ifstream file(keys, std::ios::binary);
       std::string script = keys;
-      if (file) {
-        std::stringstream content;
-        content << file.rdbuf();
-        script = content.str();
-      }
+      ReadKeyScriptFile(programName, keys, script);
       std::string unknownToken;
       tokens_ = ParseKeyScript(script, &unknownToken);
       if (!unknownToken.empty()) {
         std::fprintf(stderr, "%s: PC_KEYS: unknown key-script token %s\n", programName.c_str(),
-                     unknownToken.c_str());
+                     VisibleUtf8(unknownToken).c_str());
         std::exit(2);
       }
     }
@@ -56,6 +82,12 @@ class HeadlessBackend : public Backend {
     // A folder that is not there yet is made, with its missing parents.
     std::error_code ignored;
     std::filesystem::create_directories(dumpFolder_, ignored);
+    struct stat info {};
+    if (stat(dumpFolder_.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+      std::fprintf(stderr, "%s: PC_DUMP_DIR names a file, not a folder: %s\n", programName.c_str(),
+                   VisibleUtf8(dumpFolder_).c_str());
+      std::exit(2);
+    }
   }
 
   void Present() override {}

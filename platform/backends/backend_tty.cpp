@@ -205,6 +205,7 @@ class TtyBackend : public Backend {
     }
     if (!screen_) return false;
     set_term(screen_);
+    RefuseTerminalWithoutCursor();
     cbreak();  // Ctrl-C stays a signal
     // Ctrl-S and Ctrl-Q are keys, as on a PC, not the terminal's flow
     // control; so is Ctrl-\ (no SIGQUIT from the keyboard).
@@ -230,6 +231,7 @@ class TtyBackend : public Backend {
                                                          pictureHeight);
     AddToRestore(graphics_->Removal().c_str());
     if (restoreFd < 0) restoreFd = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    probeFd_ = open("/proc/self/fd/0", O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     terminalTaken = 1;
     CatchEndSignals(RestoreTerminalInHandler);
     CatchResizes();
@@ -238,6 +240,22 @@ class TtyBackend : public Backend {
   }
 
   ~TtyBackend() override { End(false); }
+
+  // A terminal whose description has no cursor addressing (TERM=dumb, an
+  // editor's shell buffer) would show a blank screen: the program ends with
+  // code 2 and says so, as at a bad setting. (An unknown type is run as its
+  // close kin, see Open.)
+  void RefuseTerminalWithoutCursor() {
+    const char* cursor = tigetstr(const_cast<char*>("cup"));
+    if (cursor && cursor != reinterpret_cast<char*>(-1)) return;
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr, "%s: the terminal (TERM=%s) cannot place the cursor; run it in one that can, or in a window\n",
+                 program_invocation_short_name, VisibleUtf8(type ? type : "").c_str());
+    std::exit(2);
+  }
 
   void Present() override {
     if (!Pc.ScreenChanged && !resized_ && !redraw_) return;
@@ -413,7 +431,12 @@ class TtyBackend : public Backend {
     std::vector<std::pair<int, wint_t>> inputs;
     wint_t input = 0;
     for (int kind = get_wch(&input); kind != ERR; kind = get_wch(&input)) inputs.emplace_back(kind, input);
-    if (lateAttributesAnswer) DropAttributesAnswer(inputs);
+    if (lateAttributesAnswer) {
+      inputs.insert(inputs.begin(), heldAnswer_.begin(), heldAnswer_.end());
+      heldAnswer_.clear();
+      DropAttributesAnswer(inputs);
+      if (lateAttributesAnswer) HoldAnswerStart(inputs, heldAnswer_);
+    }
     bool gotKey = false;
     for (const auto& [kind, code] : inputs) {
       if (kind == KEY_CODE_YES) gotKey |= HandleFunctionKey(static_cast<int>(code));
@@ -444,6 +467,20 @@ class TtyBackend : public Backend {
       }
       --start;
     }
+  }
+
+  // A late answer may come in pieces ("ESC [ ? 62 ;", then "4 c"): an
+  // input that ends in the start of one is held back until the next read
+  // tells whether it was the answer (dropped) or keys.
+  static void HoldAnswerStart(std::vector<std::pair<int, wint_t>>& inputs, std::vector<std::pair<int, wint_t>>& held) {
+    size_t start = inputs.size();
+    while (start > 0 && inputs[start - 1].first != KEY_CODE_YES &&
+           ((inputs[start - 1].second >= '0' && inputs[start - 1].second <= '9') || inputs[start - 1].second == ';'))
+      --start;
+    const auto is = [&](size_t i, wint_t c) { return inputs[i].first != KEY_CODE_YES && inputs[i].second == c; };
+    if (start < 3 || !is(start - 1, '?') || !is(start - 2, '[') || !is(start - 3, 27)) return;
+    held.assign(inputs.begin() + static_cast<std::ptrdiff_t>(start - 3), inputs.end());
+    inputs.resize(start - 3);
   }
 
   bool HandleCharacter(char32_t character) {
@@ -490,6 +527,18 @@ class TtyBackend : public Backend {
     return false;
   }
 
+  // Whether the terminal, said to be readable with nothing waiting, gives a
+  // read error (EIO: hung up). Read through a description of its own that
+  // never blocks; a byte that came meanwhile goes to curses.
+  bool TerminalReadFails() {
+    int waiting = 0;
+    if (probeFd_ < 0 || ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting > 0) return false;
+    unsigned char byte = 0;
+    const ssize_t n = read(probeFd_, &byte, 1);
+    if (n == 1) ungetch(byte);
+    return n < 0 && errno == EIO;
+  }
+
   // Waits on the terminal's input (when `forInput`), on the signal and
   // resize pipes and on `inputs`; true when one of `inputs` can be read.
   bool WaitOnPoll(bool forInput, int timeoutMs, const std::vector<int>& inputs = {}) {
@@ -500,12 +549,13 @@ class TtyBackend : public Backend {
     if (fds[1].revents & POLLIN) TakeResize();
     bool inputReady = false;
     for (size_t i = 3; i < fds.size(); ++i) inputReady |= (fds[i].revents & POLLIN) != 0;
-    // A terminal that has gone (hung up, or input at its end) ends the
+    // A terminal that has gone (hung up, its other side closed) ends the
     // program as SIGHUP does, instead of waking the wait for ever. It must
-    // look so a few wakes in a row: one odd wake ends nothing.
-    int waiting = 0;
-    const bool gone = (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-                      ((fds[2].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+    // look so a few wakes in a row: one odd wake ends nothing. Input that
+    // is gone when read is no sign: another process may read the same
+    // terminal; only the kernel's word (a hang-up, a read error) counts.
+    const bool gone =
+        (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL)) || ((fds[2].revents & POLLIN) && TerminalReadFails());
     if (forInput) goneWakes_ = gone ? goneWakes_ + 1 : 0;
     EndOnPendingSignal();
     if (goneWakes_ >= kGoneWakes && !ProgramEnding()) EndProgramOnSignal(SIGHUP);
@@ -533,6 +583,9 @@ class TtyBackend : public Backend {
   bool flashing_ = false;
   uint64_t lastFlashMs_ = 0;
   int goneWakes_ = 0;
+  int probeFd_ = -1;
+  std::vector<std::pair<int, wint_t>> heldAnswer_;  // a late answer's first piece (HoldAnswerStart)  // the terminal's
+                                                    // input, not blocking (TerminalReadFails)
   int64_t startMs_ = 0;
 };
 

@@ -43,7 +43,7 @@ wsjtx_pid=$!
 # WSJT-X's own UDP port (it takes Configure there); only its process has it
 # (this one's: other runs of WSJT-X may share the machine).
 wsjtx_port=
-for _ in $(seq 300); do
+for _ in $(seq 600); do  # a loaded machine starts it slowly
   wsjtx_port=$(ss -uanpH 2>/dev/null | awk -v pid="pid=$wsjtx_pid," '/"wsjtx"/ && index($0, pid) {print $4}' |
     sed 's/.*://' | head -1)
   [ -n "$wsjtx_port" ] && break

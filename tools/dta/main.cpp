@@ -17,6 +17,7 @@
 #include "tools/dta/cty_command.h"
 #include "tools/dta/file_replace.h"
 #include "tools/dta/formats.h"
+#include "tools/dta/visible_errors.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int Make(const DtaFormat& format, const std::string& csvPath, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
+  FilterStandardError();
   StartTranslations("palloke");  // one catalog for all the programs
   const std::string usage = UsageText();
   if (PrintInfoOption(argc, argv, "dta", usage.c_str())) return 0;
