@@ -45,6 +45,8 @@ constexpr size_t kAddressRoom = 21;
 constexpr int kEntityMarkColumn = 62;
 // The longest sleep of the screen's wait: the real-time clock's tenth.
 constexpr int kClockStepMs = 100;
+// How soon a rotator that took no turn is asked again.
+constexpr int kTurnRetryMs = 1000;
 // The longest wait when nothing on the screen runs by the clock.
 constexpr int kIdleWaitMs = 1000;
 // The cells of a readout row (ClearReadoutRows blanks as many).
@@ -94,6 +96,7 @@ class FollowScreen {
   FollowedDx shown_;
   std::optional<FollowedDx> heldBack_;  // the last DX counted while held
   AntennaTurn turn_;
+  bool turnWanted_ = false;  // the shown DX's turn could not start yet
   uint64_t nextTurnStepMs_ = 0;
   int shownSecond_ = -1;
 };
@@ -209,10 +212,13 @@ void FollowScreen::ShowTimeFunction() {
 }
 
 void FollowScreen::TurnToShownTarget() {
+  turnWanted_ = false;
   if (!targetShown_ || !State.TargetHasBearing) return;
   State.RotatorBearing = State.AntennaOnLongPath ? State.Course.Long.BearingDeg : State.Course.BearingDeg;
-  // A turn under way is aimed anew.
-  if (turn_.Start()) nextTurnStepMs_ = ClockMs() + kTurnBlinkHalfMs;
+  // A turn under way is aimed anew. A rotator that takes no turn now (not
+  // ready, on manual) is asked again a moment later: the antenna follows.
+  turnWanted_ = !turn_.Start();
+  nextTurnStepMs_ = ClockMs() + (turnWanted_ ? kTurnRetryMs : kTurnBlinkHalfMs);
 }
 
 // False at Esc.
@@ -248,7 +254,7 @@ int FollowScreen::NextWaitMs() const {
   int64_t wait = State.RealTimeMode && targetShown_ ? kClockStepMs : kIdleWaitMs;
   const int64_t due = Follower().MsUntilDue(now);
   if (due >= 0) wait = std::min(wait, due);
-  if (turn_.Running()) wait = std::min<int64_t>(wait, std::max<int64_t>(0, nextTurnStepMs_ - now));
+  if (turn_.Running() || turnWanted_) wait = std::min<int64_t>(wait, std::max<int64_t>(0, nextTurnStepMs_ - now));
   return static_cast<int>(wait);
 }
 
@@ -347,6 +353,8 @@ void FollowScreen::Run() {
     if (turn_.Running() && ClockMs() >= nextTurnStepMs_) {
       turn_.Poll();
       nextTurnStepMs_ = ClockMs() + kTurnBlinkHalfMs;
+    } else if (turnWanted_ && ClockMs() >= nextTurnStepMs_) {
+      TurnToShownTarget();
     }
     if (State.RealTimeMode && targetShown_) ShowRealTimeClock(shownSecond_);
   }

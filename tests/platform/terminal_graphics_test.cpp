@@ -307,7 +307,8 @@ TEST(TerminalSymbols, TextRowsKeepTheirWordsAndTheirOrder) {
   };
   for (const Case& c : {Case{80, 24}, Case{120, 40}, Case{80, 30}}) {
     OpenMapScreen();
-    const char* rows[] = {"Suunta kohteeseen  51.6", "JA1 / Japan", "AURINKO Nousu UTC 1931", "Antennin ohjaus: valmis"};
+    const char* rows[] = {"Suunta kohteeseen  51.6", "JA1 / Japan", "AURINKO Nousu UTC 1931",
+                          "Antennin ohjaus: valmis"};
     const int pcRows[] = {1, 2, 3, 25};
     for (int i = 0; i < 4; ++i) {
       GotoXY(3, pcRows[i]);
@@ -326,7 +327,8 @@ TEST(TerminalSymbols, TextRowsKeepTheirWordsAndTheirOrder) {
         text += ch < 0x80 ? static_cast<char>(ch) : '#';
       }
       for (const char* want : rows)
-        for (const std::string word : {std::string(want).substr(0, 6), std::string(want).substr(std::string(want).rfind(' ') + 1)})
+        for (const std::string word :
+             {std::string(want).substr(0, 6), std::string(want).substr(std::string(want).rfind(' ') + 1)})
           if (text.find(word) != std::string::npos && (found.empty() || found.back() != want)) found.push_back(want);
     }
     EXPECT_EQ((std::vector<std::string>(rows, rows + 4)), found) << name;

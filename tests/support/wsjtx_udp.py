@@ -6,7 +6,8 @@ namespace of the test's own, to a multicast group on its loopback.
   wsjtx_udp.py freeport [tcp]                  a port free on 127.0.0.1 now
   wsjtx_udp.py status HOST PORT CALL GRID [--id ID] [--schema N] [--old]
   wsjtx_udp.py garbage|truncated|oversized|heartbeat HOST PORT
-  wsjtx_udp.py configure PORT CALL GRID        the DX of a running WSJT-X
+  wsjtx_udp.py configure PORT CALL GRID [ID]   the DX of a running WSJT-X (its id:
+                                               "WSJT-X", or "WSJT-X - RIG" of --rig-name)
   wsjtx_udp.py listen HOST PORT SECONDS        a second listener: prints the
                                                DX call of each Status it gets
 """
@@ -36,9 +37,9 @@ def status(call, grid, ident="WSJT-X", schema=2, old=False):
     return data + struct.pack(">II", 0xFFFFFFFF, 15) + text("Default")
 
 
-def configure(call, grid):
+def configure(call, grid, ident="WSJT-X"):
     """A Configure (15): empty texts and the largest quint32 change nothing."""
-    data = header(15) + text("") + struct.pack(">I", 0xFFFFFFFF) + text("") + bytes([0])
+    data = header(15, ident) + text("") + struct.pack(">I", 0xFFFFFFFF) + text("") + bytes([0])
     return data + struct.pack(">II", 0xFFFFFFFF, 0xFFFFFFFF) + text(call) + text(grid) + bytes([0])
 
 
@@ -108,7 +109,7 @@ def main(args):
         print(probe.getsockname()[1])
         return
     if command == "configure":
-        send("127.0.0.1", int(args[1]), configure(args[2], args[3]))
+        send("127.0.0.1", int(args[1]), configure(args[2], args[3], *args[4:5]))
         return
     host, port = args[1], int(args[2])
     if command == "listen":
