@@ -157,10 +157,10 @@ def parse_sgr(params, state):
         i += 1
 
 
-def colour(spec, default, bold):
-    if spec is None:
+def colour(chosen, default, bold):
+    if chosen is None:
         return default
-    kind, value = spec
+    kind, value = chosen
     if kind == "ansi":
         return ANSI[value + 8 if bold and value < 8 else value]
     return value
