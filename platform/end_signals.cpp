@@ -57,8 +57,10 @@ void WriteWithoutWaiting(int fd, const char* text, size_t length) {
   _exit(EndSignalExitCode(firstSignal));
 }
 
+// Only an end signal arms the watchdog: an alarm of anyone else's (a test
+// harness's timer) must not end the program.
 void OnWatchdog(int) {
-  if (!printWait) EndInHandler();
+  if (!printWait && firstSignal != 0) EndInHandler();
 }
 
 void OnEndSignal(int signalNumber) {
