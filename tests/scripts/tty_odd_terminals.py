@@ -6,31 +6,18 @@ to read) does not count as the terminal gone."""
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.environ["SOURCE_DIR"], "tests", "support"))
-from pty_session import LOCATOR_TARGET, START_KEYS, SUN_DATE, PtySession  # noqa: E402
+from pty_session import (LOCATOR_TARGET, START_KEYS, SUN_DATE, PtySession, fail,  # noqa: E402
+                         shipped_data_copy, terminal_environment)
 
 BUILD = os.environ["BUILD_DIR"]
-folder = tempfile.mkdtemp()
-for name in os.listdir(os.path.join(os.environ["SOURCE_DIR"], "data")):
-    if name.endswith(".DTA"):
-        shutil.copy(os.path.join(os.environ["SOURCE_DIR"], "data", name), folder)
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
+folder = shipped_data_copy()
 
 
 def environment(**settings):
-    env = {"PATH": os.environ["PATH"], "HOME": folder, "LANG": "C.UTF-8", "TERM": "xterm-256color",
-           "PC_DISPLAY": "tty", "PC_CLOCK": "2026-06-21T14:00:05"}
-    if "ASAN_OPTIONS" in os.environ:
-        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
-    env.update(settings)
-    return env
+    return terminal_environment(folder, **settings)
 
 
 # TERM=dumb: refused at once in both programs.

@@ -4,14 +4,42 @@ import fcntl
 import os
 import pty
 import select
+import shutil
 import signal
 import struct
+import sys
+import tempfile
 import termios
 import time
 
 # Keys as an xterm sends them in keypad mode (TERM=xterm-256color).
 KEYS = {"Enter": "\r", "Right": "\x1bOC", "Left": "\x1bOD", "Up": "\x1bOA", "Down": "\x1bOB",
         "F2": "\x1bOQ", "F3": "\x1bOR", "F4": "\x1bOS", "F10": "\x1b[21~", "C-l": "\x0c"}
+
+
+def shipped_data_copy():
+    """A fresh folder holding the shipped data files, for one test's runs."""
+    folder = tempfile.mkdtemp()
+    data = os.path.join(os.environ["SOURCE_DIR"], "data")
+    for name in os.listdir(data):
+        if name.endswith(".DTA"):
+            shutil.copy(os.path.join(data, name), folder)
+    return folder
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def terminal_environment(folder, **settings):
+    """The programs' environment in the terminal, the clock fixed; `settings` over it."""
+    env = {"PATH": os.environ["PATH"], "HOME": folder, "LANG": "C.UTF-8", "TERM": "xterm-256color",
+           "PC_DISPLAY": "tty", "PC_CLOCK": "2026-06-21T14:00:05"}
+    if "ASAN_OPTIONS" in os.environ:
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+    env.update(settings)
+    return env
 
 
 class PtySession:
